@@ -1,0 +1,52 @@
+#include "calc/arithmetic.h"
+
+#include "calc/failure.h"
+
+#include <cmath>
+
+namespace orvante {
+namespace {
+
+double Finite(double result) {
+    if (!std::isfinite(result))
+        throw Failure(FailureKind::Overflow);
+    return result;
+}
+
+} // namespace
+
+double Sum(double a, double b) {
+    return Finite(a + b);
+}
+
+double Difference(double a, double b) {
+    return Finite(a - b);
+}
+
+double Product(double a, double b) {
+    return Finite(a * b);
+}
+
+double Quotient(double a, double b) {
+    if (b == 0.0)
+        throw Failure(a == 0.0 ? FailureKind::Overflow : FailureKind::DivisionByZero);
+    return Finite(a / b);
+}
+
+double Power(double base, double exponent) {
+    if (base == 0.0 && exponent < 0.0)
+        throw Failure(FailureKind::DivisionByZero);
+    if (base < 0.0 && std::trunc(exponent) != exponent)
+        throw Failure(FailureKind::InvalidArgument);
+    return Finite(std::pow(base, exponent));
+}
+
+double Average(double a, double b) {
+    const double sum = a + b;
+    if (std::isfinite(sum))
+        return sum / 2;
+    // The true average of two finite doubles always lies in range, so only the sum can overflow.
+    return a / 2 + b / 2;
+}
+
+} // namespace orvante

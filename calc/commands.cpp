@@ -1,0 +1,62 @@
+#include "calc/commands.h"
+
+#include "calc/arithmetic.h"
+#include "calc/number_text.h"
+
+namespace orvante {
+namespace {
+
+using Formula = double (*)(double a, double b);
+
+void RunOperation(WindowOperations& window, char16_t decimalSeparator, Formula formula) {
+    const double b = NumberFromText(window.text(ControlId::txtNum2));
+    const double a = NumberFromText(window.text(ControlId::txtNum1));
+    window.setText(ControlId::txtResult, TextFromNumber(formula(a, b), decimalSeparator));
+}
+
+} // namespace
+
+void cmdPlus_Click(WindowOperations& window, char16_t decimalSeparator) {
+    RunOperation(window, decimalSeparator, Sum);
+}
+
+void cmdMinus_Click(WindowOperations& window, char16_t decimalSeparator) {
+    RunOperation(window, decimalSeparator, Difference);
+}
+
+void cmdMult_Click(WindowOperations& window, char16_t decimalSeparator) {
+    RunOperation(window, decimalSeparator, Product);
+}
+
+void cmdDiv_Click(WindowOperations& window, char16_t decimalSeparator) {
+    RunOperation(window, decimalSeparator, Quotient);
+}
+
+void cmdExp_Click(WindowOperations& window, char16_t decimalSeparator) {
+    RunOperation(window, decimalSeparator, Power);
+}
+
+void cmdAVG_Click(WindowOperations& window, char16_t decimalSeparator) {
+    RunOperation(window, decimalSeparator, Average);
+}
+
+void cmdClear_Click(WindowOperations& window) {
+    window.setText(ControlId::txtResult, u"");
+    window.setText(ControlId::txtNum1, u"");
+    // Runs txtNum2_Change when the box held text; with txtNum1 already empty it shows "error".
+    window.setText(ControlId::txtNum2, u"");
+    window.focusFirstNumber();
+}
+
+void txtResult_Click(WindowOperations& window) {
+    window.focusFirstNumber();
+}
+
+void txtNum2_Change(WindowOperations& window) {
+    const double b = NumberFromText(window.text(ControlId::txtNum2));
+    const double a = NumberFromText(window.text(ControlId::txtNum1));
+    if (b == 0.0 && a == 0.0)
+        window.showMessage(u"error");
+}
+
+} // namespace orvante

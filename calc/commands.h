@@ -1,0 +1,24 @@
+#pragma once
+
+#include "window/window_operations.h"
+
+namespace orvante {
+
+// The event handlers of the calculation. They keep no state: the boxes' texts are the whole
+// state, reached only through the window operations. A Failure stops a handler at the failing
+// step and is left for dispatch to report.
+
+// Operations: read txtNum2, then txtNum1, then write the result into txtResult.
+void cmdPlus_Click(WindowOperations& window, char16_t decimalSeparator);
+void cmdMinus_Click(WindowOperations& window, char16_t decimalSeparator);
+void cmdMult_Click(WindowOperations& window, char16_t decimalSeparator);
+void cmdDiv_Click(WindowOperations& window, char16_t decimalSeparator);
+void cmdExp_Click(WindowOperations& window, char16_t decimalSeparator);
+void cmdAVG_Click(WindowOperations& window, char16_t decimalSeparator);
+
+// Housekeeping.
+void cmdClear_Click(WindowOperations& window);
+void txtResult_Click(WindowOperations& window);
+void txtNum2_Change(WindowOperations& window);
+
+} // namespace orvante

@@ -1,0 +1,157 @@
+#include "calc/failure.h"
+#include "tests/support/fake_window.h"
+#include "tests/support/row_name.h"
+#include "window/report_failure.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace orvante {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::FakeWindow;
+
+struct OperationCase {
+    const char* name;
+    std::u16string num1;
+    std::u16string num2;
+    ControlId button;
+    std::u16string expected;
+};
+
+void PrintTo(const OperationCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class OperationWrites : public ::testing::TestWithParam<OperationCase> {};
+
+TEST_P(OperationWrites, TheResultAndNothingElse) {
+    const OperationCase& c = GetParam();
+    FakeWindow window(c.num1, c.num2, u"old");
+    ASSERT_TRUE(window.dispatch(c.button, Event::Click));
+    EXPECT_EQ(window.boxes[ControlId::txtResult], c.expected);
+    EXPECT_EQ(window.boxes[ControlId::txtNum1], c.num1);
+    EXPECT_EQ(window.boxes[ControlId::txtNum2], c.num2);
+    EXPECT_TRUE(window.messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothBoxesEmpty, OperationWrites,
+    ::testing::Values(OperationCase{"Plus", u"", u"", ControlId::cmdPlus, u"0"},
+                      OperationCase{"Minus", u"", u"", ControlId::cmdMinus, u"0"},
+                      OperationCase{"Mult", u"", u"", ControlId::cmdMult, u"0"},
+                      OperationCase{"ZeroToThePowerZero", u"", u"", ControlId::cmdExp, u"1"},
+                      OperationCase{"AVG", u"", u"", ControlId::cmdAVG, u"0"}),
+    testing::RowName());
+
+INSTANTIATE_TEST_SUITE_P(
+    SevenAndTwo, OperationWrites,
+    ::testing::Values(OperationCase{"Plus", u"7", u"2", ControlId::cmdPlus, u"9"},
+                      OperationCase{"MinusIsFirstMinusSecond", u"7", u"2", ControlId::cmdMinus,
+                                    u"5"},
+                      OperationCase{"Mult", u"7", u"2", ControlId::cmdMult, u"14"},
+                      OperationCase{"DivIsFirstOverSecond", u"7", u"2", ControlId::cmdDiv, u"3.5"},
+                      OperationCase{"ExpIsFirstToTheSecond", u"7", u"2", ControlId::cmdExp, u"49"},
+                      OperationCase{"AVG", u"7", u"2", ControlId::cmdAVG, u"4.5"}),
+    testing::RowName());
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, OperationWrites,
+    ::testing::Values(
+        OperationCase{"OneThird", u"1", u"3", ControlId::cmdDiv, u"0.333333333333333"},
+        OperationCase{"NegativeBaseWholeExponent", u"-8", u"3", ControlId::cmdExp, u"-512"},
+        OperationCase{"SquareRoot", u"2", u"0.5", ControlId::cmdExp, u"1.4142135623731"},
+        OperationCase{"LettersReadAsZero", u"abc", u"4", ControlId::cmdMinus, u"-4"},
+        OperationCase{"UnderflowIsNoFailure", u"1E-300", u"1E-300", ControlId::cmdMult, u"0"},
+        OperationCase{"SubnormalProductWrittenAsItIs", u"4.9E-324", u"3", ControlId::cmdMult,
+                      u"1.48219693752374E-323"},
+        OperationCase{"AverageWhoseSumOverflows", u"1.7976931348623157E308",
+                      u"1.7976931348623157E308", ControlId::cmdAVG, u"1.79769313486232E+308"},
+        OperationCase{"AverageOfOppositeExtremes", u"1.7976931348623157E308",
+                      u"-1.7976931348623157E308", ControlId::cmdAVG, u"0"}),
+    testing::RowName());
+
+struct FailureCase {
+    const char* name;
+    std::u16string num1;
+    std::u16string num2;
+    ControlId button;
+    FailureKind kind;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class OperationFails : public ::testing::TestWithParam<FailureCase> {};
+
+// The failing handler stops, the result box keeps its text, and the window goes on running.
+TEST_P(OperationFails, ReportsAndKeepsEveryBox) {
+    const FailureCase& c = GetParam();
+    FakeWindow window(c.num1, c.num2, u"earlier result");
+    ASSERT_TRUE(window.dispatch(c.button, Event::Click));
+    EXPECT_THAT(window.messages(), ElementsAre(std::u16string(FailureMessage(c.kind))));
+    EXPECT_EQ(window.boxes[ControlId::txtResult], u"earlier result");
+    EXPECT_EQ(window.boxes[ControlId::txtNum1], c.num1);
+    EXPECT_EQ(window.boxes[ControlId::txtNum2], c.num2);
+    EXPECT_FALSE(window.ended);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, OperationFails,
+    ::testing::Values(
+        FailureCase{"ZeroOverZeroIsOverflow", u"", u"", ControlId::cmdDiv, FailureKind::Overflow},
+        FailureCase{"DivisionByZero", u"5", u"0", ControlId::cmdDiv, FailureKind::DivisionByZero},
+        FailureCase{"NegativeBaseFractionalExponent", u"-8", u"0.5", ControlId::cmdExp,
+                    FailureKind::InvalidArgument},
+        FailureCase{"ZeroToANegativePower", u"0", u"-1", ControlId::cmdExp,
+                    FailureKind::DivisionByZero},
+        FailureCase{"SumOverflows", u"1E308", u"1E308", ControlId::cmdPlus, FailureKind::Overflow},
+        FailureCase{"DifferenceOverflows", u"1E308", u"-1E308", ControlId::cmdMinus,
+                    FailureKind::Overflow},
+        FailureCase{"ProductOverflows", u"1E308", u"10", ControlId::cmdMult, FailureKind::Overflow},
+        FailureCase{"QuotientOverflows", u"1E200", u"1E-200", ControlId::cmdDiv,
+                    FailureKind::Overflow},
+        FailureCase{"PowerOverflows", u"10", u"400", ControlId::cmdExp, FailureKind::Overflow},
+        FailureCase{"FirstBoxOutOfRange", u"1E999", u"1", ControlId::cmdPlus,
+                    FailureKind::Overflow},
+        FailureCase{"SecondBoxOutOfRange", u"1", u"1E999", ControlId::cmdAVG,
+                    FailureKind::Overflow}),
+    testing::RowName());
+
+TEST(OperationCommand, ReadsTheSecondBoxBeforeTheFirstThenWrites) {
+    FakeWindow window(u"7", u"2");
+    window.dispatch(ControlId::cmdDiv, Event::Click);
+    EXPECT_THAT(window.log, ElementsAre("read txtNum2", "read txtNum1", "set txtResult 3.5"));
+}
+
+TEST(OperationCommand, StopsAtTheSecondBoxWhenBothAreOutOfRange) {
+    FakeWindow window(u"1E999", u"-1E999");
+    window.dispatch(ControlId::cmdPlus, Event::Click);
+    EXPECT_THAT(window.log,
+                ElementsAre("read txtNum2",
+                            "message " + testing::Utf8(FailureMessage(FailureKind::Overflow))));
+}
+
+TEST(OperationCommand, NeverReadsTheResultBoxNorMovesTheFocus) {
+    FakeWindow window(u"2", u"3", u"99");
+    window.focus = ControlId::cmdPlus;
+    window.dispatch(ControlId::cmdPlus, Event::Click);
+    window.dispatch(ControlId::cmdPlus, Event::Click);
+    EXPECT_EQ(window.boxes[ControlId::txtResult], u"5");
+    EXPECT_EQ(window.focus, ControlId::cmdPlus);
+    for (const std::string& entry : window.log)
+        EXPECT_NE(entry, "read txtResult");
+}
+
+TEST(OperationCommand, WritesWithTheLocaleSeparator) {
+    FakeWindow window(u"1", u"2");
+    window.separator = u',';
+    window.dispatch(ControlId::cmdDiv, Event::Click);
+    EXPECT_EQ(window.boxes[ControlId::txtResult], u"0,5");
+}
+
+} // namespace
+} // namespace orvante

@@ -1,0 +1,49 @@
+#pragma once
+
+// A window with no toolkit: it keeps the three box texts, logs every operation in order, and
+// dispatches txtNum2's Change synchronously when its text is set to a different text, as the
+// real toolkits do.
+
+#include "window/calculator_window.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace orvante::testing {
+
+class FakeWindow : public CalculatorWindow {
+public:
+    FakeWindow() = default;
+    FakeWindow(std::u16string num1, std::u16string num2, std::u16string result = u"");
+
+    std::u16string text(ControlId box) const override;
+    void setText(ControlId box, std::u16string_view text) override;
+    void focusFirstNumber() override;
+    void showMessage(std::u16string_view message) override;
+    char16_t decimalSeparator() const override { return separator; }
+    void endApplication() override { ended = true; }
+
+    // What the user does: types a new text into a box, which is a change when it differs.
+    void type(ControlId box, std::u16string_view text);
+    // Types text one character at a time, appending to what the box holds.
+    void typeKeys(ControlId box, std::u16string_view keys);
+
+    std::vector<std::u16string> messages() const;
+
+    // Every window operation, in order, e.g. "read txtNum2", "set txtResult 3.5",
+    // "focus txtNum1", "message error", "change txtNum2".
+    std::vector<std::string> log;
+    std::map<ControlId, std::u16string> boxes{
+        {ControlId::txtNum1, u""}, {ControlId::txtNum2, u""}, {ControlId::txtResult, u""}};
+    ControlId focus = ControlId::txtNum1;
+    char16_t separator = u'.';
+    bool ended = false;
+
+private:
+    std::vector<std::u16string> messages_;
+};
+
+std::string Utf8(std::u16string_view text);
+
+} // namespace orvante::testing

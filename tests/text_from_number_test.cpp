@@ -1,0 +1,76 @@
+#include "calc/number_text.h"
+#include "tests/support/row_name.h"
+
+#include <cfloat>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+
+namespace orvante {
+namespace {
+
+struct WriteCase {
+    const char* name;
+    double value;
+    std::u16string expected;
+};
+
+void PrintTo(const WriteCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TextFromNumberWrites : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(TextFromNumberWrites, FifteenSignificantDigits) {
+    EXPECT_EQ(TextFromNumber(GetParam().value), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, TextFromNumberWrites,
+    ::testing::Values(WriteCase{"ThreeAndAHalf", 3.5, u"3.5"},
+                      WriteCase{"OneThird", 1.0 / 3, u"0.333333333333333"},
+                      WriteCase{"TwoThirds", 2.0 / 3, u"0.666666666666667"},
+                      WriteCase{"PointOnePlusPointTwo", 0.1 + 0.2, u"0.3"},
+                      WriteCase{"SquareRootOfTwo", std::sqrt(2.0), u"1.4142135623731"},
+                      WriteCase{"Negative", -2.5, u"-2.5"},
+                      WriteCase{"TenToTheFourteenInFull", 1e14, u"100000000000000"},
+                      WriteCase{"TenToTheFifteen", 1e15, u"1E+15"},
+                      WriteCase{"TwoToTheSixty", std::ldexp(1.0, 60), u"1.15292150460685E+18"},
+                      WriteCase{"TenThousandth", 0.0001, u"0.0001"},
+                      WriteCase{"HundredThousandth", 0.00001, u"1E-05"},
+                      WriteCase{"MinusZero", -0.0, u"0"}),
+    testing::RowName());
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, TextFromNumberWrites,
+    ::testing::Values(
+        WriteCase{"Zero", 0.0, u"0"}, WriteCase{"Integer", 49, u"49"},
+        WriteCase{"RoundsToFifteenDigits", 123456789012345678.0, u"1.23456789012346E+17"},
+        WriteCase{"SixteenDigitIntegerInExponentForm", 1234567890123456.0, u"1.23456789012346E+15"},
+        WriteCase{"RoundingCarriesIntoTheExponent", 999999999999999.9, u"1E+15"},
+        WriteCase{"RoundingCarriesToFourteen", 99999999999999.99, u"100000000000000"},
+        WriteCase{"FixedWithFraction", 12345678901234.5, u"12345678901234.5"},
+        WriteCase{"SmallFixed", 0.000123456, u"0.000123456"},
+        WriteCase{"SmallExponentWithDigits", 0.000015, u"1.5E-05"},
+        WriteCase{"NegativeSmall", -1e-7, u"-1E-07"},
+        WriteCase{"ThreeDigitExponent", 1e100, u"1E+100"},
+        WriteCase{"LargestDouble", DBL_MAX, u"1.79769313486232E+308"},
+        WriteCase{"SmallestNormal", DBL_MIN, u"2.2250738585072E-308"},
+        WriteCase{"SubnormalWrittenAsItIs", std::numeric_limits<double>::denorm_min(),
+                  u"4.94065645841247E-324"}),
+    testing::RowName());
+
+TEST(TextFromNumber, UsesTheCallersDecimalSeparator) {
+    EXPECT_EQ(TextFromNumber(0.5, u','), u"0,5");
+    EXPECT_EQ(TextFromNumber(-1234.25, u','), u"-1234,25");
+    EXPECT_EQ(TextFromNumber(0.000015, u','), u"1,5E-05");
+}
+
+TEST(TextFromNumber, CommaWrittenResultReadsBackAsZero) {
+    // Reading always takes "." and stops at ",".
+    EXPECT_EQ(NumberFromText(TextFromNumber(0.5, u',')), 0);
+}
+
+} // namespace
+} // namespace orvante

@@ -1,0 +1,129 @@
+#include "calc/failure.h"
+#include "tests/support/fake_window.h"
+#include "window/frm_calc_layout.h"
+#include "window/report_failure.h"
+#include "window/wiring.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+namespace orvante {
+namespace {
+
+using testing::FakeWindow;
+using ::testing::IsEmpty;
+
+TEST(Layout, EveryControlLiesInsideTheClientArea) {
+    for (const ControlLayout& control : kFrmCalcControls) {
+        SCOPED_TRACE(control.name);
+        EXPECT_GE(control.bounds.left, 0);
+        EXPECT_GE(control.bounds.top, 0);
+        EXPECT_LE(control.bounds.left + control.bounds.width, kFrmCalc.clientWidth);
+        EXPECT_LE(control.bounds.top + control.bounds.height, kFrmCalc.clientHeight);
+    }
+    for (const LineLayout& line : kFrmCalcLines) {
+        SCOPED_TRACE(line.name);
+        for (const TwipsPoint point : {line.from, line.to}) {
+            EXPECT_LE(point.x, kFrmCalc.clientWidth);
+            EXPECT_LE(point.y, kFrmCalc.clientHeight);
+        }
+    }
+}
+
+TEST(Layout, NamesAreUniqueAndAccessKeysDistinct) {
+    std::set<std::string_view> names;
+    std::set<char16_t> accessKeys;
+    for (const ControlLayout& control : kFrmCalcControls) {
+        EXPECT_TRUE(names.insert(control.name).second) << control.name;
+        if (const auto amp = control.caption.find(u'&'); amp != std::u16string_view::npos) {
+            EXPECT_TRUE(accessKeys.insert(control.caption[amp + 1] | 0x20).second);
+        }
+    }
+    for (const MenuEntry& entry : kFrmCalcMenuBar)
+        EXPECT_TRUE(accessKeys.insert(entry.caption[entry.caption.find(u'&') + 1] | 0x20).second);
+}
+
+TEST(Layout, OnlyTheResultBoxIsReadOnly) {
+    for (const ControlLayout& control : kFrmCalcControls)
+        EXPECT_EQ(control.readOnly, control.id == ControlId::txtResult) << control.name;
+}
+
+struct PixelCase {
+    int twips;
+    int dotsPerInch;
+    int pixels;
+};
+
+TEST(Twips, ScaleToPixelsRoundingToNearest) {
+    for (const PixelCase c : {PixelCase{3990, 96, 266}, PixelCase{2685, 96, 179},
+                              PixelCase{3990, 192, 532}, PixelCase{2685, 120, 224},
+                              PixelCase{375, 144, 38}, PixelCase{7, 96, 0}, PixelCase{8, 96, 1}})
+        EXPECT_EQ(PixelsFromTwips(c.twips, c.dotsPerInch), c.pixels)
+            << c.twips << " twips at " << c.dotsPerInch;
+}
+
+TEST(OleColor, SplitsSystemIndicesFromRgb) {
+    EXPECT_TRUE(IsSystemColor(kFrmCalc.background));
+    EXPECT_EQ(SystemColorIndex(kFrmCalc.background), kSystemColorMenuText);
+    EXPECT_EQ(SystemColorIndex(*LayoutOf(ControlId::lblBCalc).background), kSystemColorButtonText);
+    EXPECT_EQ(SystemColorIndex(*LayoutOf(ControlId::lblBCalc).foreground),
+              kSystemColorHighlightText);
+    EXPECT_FALSE(IsSystemColor(kFrmCalcLines[0].color));
+    const Rgb red = RgbOf(kFrmCalcLines[0].color);
+    EXPECT_EQ(red.red, 255);
+    EXPECT_EQ(red.green, 0);
+    EXPECT_EQ(red.blue, 0);
+    const Rgb mixed = RgbOf(0x00336699);
+    EXPECT_EQ(mixed.red, 0x99);
+    EXPECT_EQ(mixed.blue, 0x33);
+}
+
+TEST(Wiring, EachHandlerIsNamedAfterItsControlAndEvent) {
+    for (const WiringRow& row : kWiring) {
+        const std::string expected = std::string(LayoutOf(row.control).name) +
+                                     (row.event == Event::Click ? "_Click" : "_Change");
+        EXPECT_EQ(row.handlerName, expected);
+        EXPECT_EQ(FindWiring(row.control, row.event), &row);
+    }
+}
+
+TEST(Wiring, UnwiredEventsRunNothing) {
+    FakeWindow window(u"0", u"0");
+    for (const auto& [control, event] :
+         {std::pair{ControlId::txtNum1, Event::Change}, std::pair{ControlId::txtNum1, Event::Click},
+          std::pair{ControlId::txtNum2, Event::Click}, std::pair{ControlId::lblBCalc, Event::Click},
+          std::pair{ControlId::txtResult, Event::Change}})
+        EXPECT_FALSE(window.dispatch(control, event));
+    EXPECT_THAT(window.log, IsEmpty());
+}
+
+TEST(Exit, EndsAtOnceWithoutAMessage) {
+    FakeWindow window(u"7", u"2", u"9");
+    EXPECT_TRUE(window.dispatch(ControlId::cmdExit, Event::Click));
+    EXPECT_TRUE(window.ended);
+    EXPECT_THAT(window.log, IsEmpty());
+}
+
+TEST(ReportFailure, NamesEachKindInPlainWords) {
+    EXPECT_EQ(FailureMessage(FailureKind::Overflow), u"Overflow: the number is too large.");
+    EXPECT_EQ(FailureMessage(FailureKind::DivisionByZero), u"Division by zero.");
+    EXPECT_EQ(FailureMessage(FailureKind::InvalidArgument),
+              u"Invalid argument: the result is not a real number.");
+}
+
+// A message box that cannot be shown must not let an exception escape dispatch either.
+TEST(Dispatch, SwallowsAFailureOfTheMessageBoxItself) {
+    class BrokenMessageBox : public FakeWindow {
+    public:
+        using FakeWindow::FakeWindow;
+        void showMessage(std::u16string_view) override { throw std::bad_alloc(); }
+    };
+    BrokenMessageBox window(u"5", u"0", u"kept");
+    EXPECT_TRUE(window.dispatch(ControlId::cmdDiv, Event::Click));
+    EXPECT_EQ(window.boxes[ControlId::txtResult], u"kept");
+}
+
+} // namespace
+} // namespace orvante

@@ -1,0 +1,26 @@
+#include "window/calculator_window.h"
+
+#include "calc/failure.h"
+#include "window/report_failure.h"
+#include "window/wiring.h"
+
+#include <exception>
+
+namespace orvante {
+
+bool CalculatorWindow::dispatch(ControlId control, Event event) noexcept {
+    const WiringRow* row = FindWiring(control, event);
+    if (row == nullptr)
+        return false;
+    try {
+        row->handler(*this);
+    } catch (const Failure& failure) {
+        ReportFailure(*this, failure.kind());
+    } catch (const std::exception&) {
+        // Only resource exhaustion gets here; it must not unwind into the toolkit either.
+        ReportUnexpectedFailure(*this);
+    }
+    return true;
+}
+
+} // namespace orvante

@@ -1,0 +1,126 @@
+#pragma once
+
+// The window frmCalc as data. Every front end builds its window from these rows and types no
+// coordinate, caption or colour of its own. Positions are twips from the client area's
+// top-left corner; line widths are pixels; font sizes are points.
+
+#include "window/control_id.h"
+#include "window/ole_color.h"
+#include "window/twips.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace orvante {
+
+enum class ControlKind {
+    TextBox,
+    PushButton,
+    Label,
+};
+
+enum class TextAlignment {
+    Left,
+    Centre,
+    Right,
+};
+
+struct ControlFont {
+    std::u16string_view face;
+    double points;
+    int weight;
+};
+
+struct ControlLayout {
+    ControlId id;
+    int tabIndex;
+    std::string_view name;
+    ControlKind kind;
+    std::u16string_view caption; // "&" marks the access key
+    TwipsRect bounds;
+    std::optional<ControlFont> font; // none: the platform's default dialog font
+    std::u16string_view tooltip;     // empty: none
+    TextAlignment alignment;
+    bool readOnly; // the result box is for reading: it takes no typed input
+    std::optional<OleColor> background;
+    std::optional<OleColor> foreground;
+};
+
+struct WindowLayout {
+    std::string_view name;
+    std::u16string_view caption;
+    int clientWidth;
+    int clientHeight;
+    OleColor background;
+};
+
+struct LineLayout {
+    std::string_view name;
+    TwipsPoint from;
+    TwipsPoint to;
+    int widthPixels;
+    OleColor color;
+};
+
+struct MenuEntry {
+    std::string_view name;
+    std::u16string_view caption;
+};
+
+inline constexpr std::u16string_view kControlFontFace = u"MS Sans Serif";
+inline constexpr int kBoldWeight = 700;
+
+constexpr ControlFont BoldFont(double points) {
+    return {kControlFontFace, points, kBoldWeight};
+}
+
+inline constexpr WindowLayout kFrmCalc{"frmCalc", u"Calculator", 3990, 2685, 0x80000007};
+
+// clang-format off
+inline constexpr std::array<ControlLayout, 12> kFrmCalcControls{{
+    // id                  tab name         kind                     caption               left  top   width height  font             tooltip            alignment              readOnly  background  foreground
+    {ControlId::txtNum1,   0, "txtNum1",    ControlKind::TextBox,    u"",                  {480,  120,  1455, 285}, std::nullopt,    u"",               TextAlignment::Right,  false, std::nullopt, std::nullopt},
+    {ControlId::txtNum2,   1, "txtNum2",    ControlKind::TextBox,    u"",                  {480,  600,  1455, 285}, std::nullopt,    u"",               TextAlignment::Right,  false, std::nullopt, std::nullopt},
+    {ControlId::cmdPlus,   2, "cmdPlus",    ControlKind::PushButton, u"+",                 {2280, 120,  615,  375}, BoldFont(13.5),  u"Addition",       TextAlignment::Centre, false, std::nullopt, std::nullopt},
+    {ControlId::cmdMinus,  3, "cmdMinus",   ControlKind::PushButton, u"-",                 {3000, 120,  615,  375}, BoldFont(13.5),  u"Subtraction",    TextAlignment::Centre, false, std::nullopt, std::nullopt},
+    {ControlId::cmdMult,   4, "cmdMult",    ControlKind::PushButton, u"*",                 {2280, 600,  615,  375}, BoldFont(12),    u"Multiplication", TextAlignment::Centre, false, std::nullopt, std::nullopt},
+    {ControlId::cmdDiv,    5, "cmdDiv",     ControlKind::PushButton, u"/",                 {3000, 600,  615,  375}, BoldFont(12),    u"Division",       TextAlignment::Centre, false, std::nullopt, std::nullopt},
+    {ControlId::txtResult, 6, "txtResult",  ControlKind::TextBox,    u"",                  {480,  1320, 1455, 285}, std::nullopt,    u"",               TextAlignment::Right,  true,  std::nullopt, std::nullopt},
+    {ControlId::lblBCalc,  7, "lblBCalc",   ControlKind::Label,      u"Basic Calculator",  {2520, 2400, 1455, 255}, BoldFont(8.25),  u"By Olvexa!",     TextAlignment::Left,   false, 0x80000012,   0x8000000E},
+    {ControlId::cmdExp,    8, "cmdExp",     ControlKind::PushButton, u"^",                 {2280, 1080, 615,  360}, BoldFont(13.5),  u"Exponents",      TextAlignment::Centre, false, std::nullopt, std::nullopt},
+    {ControlId::cmdExit,   9, "cmdExit",    ControlKind::PushButton, u"E&xit",             {2280, 1800, 1335, 375}, BoldFont(8.25),  u"Exit",           TextAlignment::Centre, false, std::nullopt, std::nullopt},
+    {ControlId::cmdClear, 10, "cmdClear",   ControlKind::PushButton, u"&Clear",            {480,  1800, 1455, 375}, BoldFont(8.25),  u"Clear data",     TextAlignment::Centre, false, std::nullopt, std::nullopt},
+    {ControlId::cmdAVG,   11, "cmdAVG",     ControlKind::PushButton, u"AVG",               {3000, 1080, 615,  375}, BoldFont(9.75),  u"",               TextAlignment::Centre, false, std::nullopt, std::nullopt},
+}};
+
+inline constexpr std::array<LineLayout, 2> kFrmCalcLines{{
+    {"Line1", {1920, 1080}, {480, 1080}, 5, 0x000000FF},
+    {"Line2", {2520, 2520}, {0, 2520},   4, 0x000000FF},
+}};
+// clang-format on
+
+inline constexpr std::array<MenuEntry, 2> kFrmCalcMenuBar{{
+    {"File", u"&File"},
+    {"About", u"&About"},
+}};
+
+constexpr const ControlLayout& LayoutOf(ControlId id) {
+    return kFrmCalcControls[static_cast<std::size_t>(id)];
+}
+
+namespace detail {
+constexpr bool RowsFollowTabOrder() {
+    for (std::size_t i = 0; i < kFrmCalcControls.size(); ++i) {
+        if (static_cast<std::size_t>(kFrmCalcControls[i].id) != i ||
+            kFrmCalcControls[i].tabIndex != static_cast<int>(i))
+            return false;
+    }
+    return true;
+}
+} // namespace detail
+
+// LayoutOf indexes by id, and the front ends create controls in row order to get tab order.
+static_assert(detail::RowsFollowTabOrder());
+
+} // namespace orvante

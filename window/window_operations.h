@@ -1,0 +1,32 @@
+#pragma once
+
+#include "window/control_id.h"
+
+#include <string>
+#include <string_view>
+
+namespace orvante {
+
+// The only ways the calculation handlers may touch the window.
+class WindowOperations {
+public:
+    virtual ~WindowOperations() = default;
+
+    virtual std::u16string text(ControlId box) const = 0;
+
+    // Setting txtNum2 to a different text runs its change handler before this returns,
+    // exactly as typing does. Setting a box to the text it already holds is no change.
+    virtual void setText(ControlId box, std::u16string_view text) = 0;
+
+    virtual void focusFirstNumber() = 0;
+
+    // Modal; returns once the user has dismissed it.
+    virtual void showMessage(std::u16string_view message) = 0;
+
+protected:
+    WindowOperations() = default;
+    WindowOperations(const WindowOperations&) = default;
+    WindowOperations& operator=(const WindowOperations&) = default;
+};
+
+} // namespace orvante

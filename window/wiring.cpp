@@ -1,0 +1,46 @@
+#include "window/wiring.h"
+
+#include "calc/commands.h"
+#include "window/calculator_window.h"
+
+#include <algorithm>
+
+namespace orvante {
+namespace {
+
+template <void (*Operation)(WindowOperations&, char16_t)>
+void WithLocaleSeparator(CalculatorWindow& window) {
+    Operation(window, window.decimalSeparator());
+}
+
+template <void (*Housekeeping)(WindowOperations&)> void OnWindow(CalculatorWindow& window) {
+    Housekeeping(window);
+}
+
+} // namespace
+
+void cmdExit_Click(CalculatorWindow& window) {
+    window.endApplication();
+}
+
+const std::array<WiringRow, 10> kWiring{{
+    {ControlId::cmdPlus, Event::Click, "cmdPlus_Click", WithLocaleSeparator<cmdPlus_Click>},
+    {ControlId::cmdMinus, Event::Click, "cmdMinus_Click", WithLocaleSeparator<cmdMinus_Click>},
+    {ControlId::cmdMult, Event::Click, "cmdMult_Click", WithLocaleSeparator<cmdMult_Click>},
+    {ControlId::cmdDiv, Event::Click, "cmdDiv_Click", WithLocaleSeparator<cmdDiv_Click>},
+    {ControlId::cmdExp, Event::Click, "cmdExp_Click", WithLocaleSeparator<cmdExp_Click>},
+    {ControlId::cmdAVG, Event::Click, "cmdAVG_Click", WithLocaleSeparator<cmdAVG_Click>},
+    {ControlId::cmdClear, Event::Click, "cmdClear_Click", OnWindow<cmdClear_Click>},
+    {ControlId::txtResult, Event::Click, "txtResult_Click", OnWindow<txtResult_Click>},
+    {ControlId::txtNum2, Event::Change, "txtNum2_Change", OnWindow<txtNum2_Change>},
+    {ControlId::cmdExit, Event::Click, "cmdExit_Click", cmdExit_Click},
+}};
+
+const WiringRow* FindWiring(ControlId control, Event event) {
+    const auto row = std::find_if(kWiring.begin(), kWiring.end(), [&](const WiringRow& r) {
+        return r.control == control && r.event == event;
+    });
+    return row == kWiring.end() ? nullptr : &*row;
+}
+
+} // namespace orvante

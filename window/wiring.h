@@ -1,0 +1,28 @@
+#pragma once
+
+#include "window/control_id.h"
+
+#include <array>
+#include <string_view>
+
+namespace orvante {
+
+class CalculatorWindow;
+
+using Handler = void (*)(CalculatorWindow& window);
+
+struct WiringRow {
+    ControlId control;
+    Event event;
+    std::string_view handlerName;
+    Handler handler;
+};
+
+// Which event reaches which handler. Anything not listed runs no code of the application.
+extern const std::array<WiringRow, 10> kWiring;
+
+const WiringRow* FindWiring(ControlId control, Event event);
+
+void cmdExit_Click(CalculatorWindow& window);
+
+} // namespace orvante
