@@ -19,7 +19,7 @@ FakeWindow::FakeWindow(std::u16string num1, std::u16string num2, std::u16string 
 }
 
 std::u16string FakeWindow::text(ControlId box) const {
-    const_cast<FakeWindow*>(this)->log.push_back("read " + std::string(LayoutOf(box).name));
+    log.push_back("read " + std::string(LayoutOf(box).name));
     return boxes.at(box);
 }
 

@@ -33,7 +33,7 @@ public:
 
     // Every window operation, in order, e.g. "read txtNum2", "set txtResult 3.5",
     // "focus txtNum1", "message error", "change txtNum2".
-    std::vector<std::string> log;
+    mutable std::vector<std::string> log;
     std::map<ControlId, std::u16string> boxes{
         {ControlId::txtNum1, u""}, {ControlId::txtNum2, u""}, {ControlId::txtResult, u""}};
     ControlId focus = ControlId::txtNum1;
