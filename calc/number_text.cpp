@@ -3,127 +3,147 @@
 #include "calc/failure.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 namespace orvante {
 namespace {
 
-// Walks a text as if every blank, tab and line feed had been removed, without copying it.
-class CleanedText {
+// ASCII characters, kept on the stack while they are as short as typed numbers are: reading
+// runs on every keystroke in the second box.
+class AsciiBuffer {
 public:
-    explicit CleanedText(std::u16string_view text) : text_(text) { skipIgnored(); }
+    void push_back(char c) {
+        if (size_ < local_.size()) {
+            local_[size_] = c;
+        } else {
+            if (size_ == local_.size())
+                spilled_.assign(local_.data(), size_);
+            spilled_ += c;
+        }
+        ++size_;
+    }
 
-    // The end of the text reads as NUL, which stops every reading rule just as a real NUL does.
-    char16_t current() const { return position_ < text_.size() ? text_[position_] : u'\0'; }
-
-    void advance() {
-        ++position_;
-        skipIgnored();
+    std::string_view view() const {
+        return {size_ > local_.size() ? spilled_.data() : local_.data(), size_};
     }
 
 private:
-    void skipIgnored() {
-        while (position_ < text_.size() && IsIgnored(text_[position_]))
-            ++position_;
-    }
-
-    static bool IsIgnored(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
-
-    std::u16string_view text_;
-    std::size_t position_ = 0;
+    std::array<char, 64> local_;
+    std::string spilled_;
+    std::size_t size_ = 0;
 };
 
-bool IsDecimalDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
+bool IsIgnored(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\n';
 }
 
-int DigitValue(char16_t c, int base) {
+bool CanBeInANumber(char16_t c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F') ||
+           c == u'.' || c == u'+' || c == u'-' || c == u'&' || c == u'H' || c == u'h' ||
+           c == u'O' || c == u'o';
+}
+
+// The text with every blank, tab and line feed removed, up to the first character that no
+// number can hold; what is left is ASCII.
+AsciiBuffer CleanedPrefix(std::u16string_view text) {
+    AsciiBuffer cleaned;
+    for (const char16_t c : text) {
+        if (IsIgnored(c))
+            continue;
+        if (!CanBeInANumber(c))
+            break;
+        cleaned.push_back(static_cast<char>(c));
+    }
+    return cleaned;
+}
+
+bool IsDigit(std::string_view text, std::size_t at) {
+    return at < text.size() && text[at] >= '0' && text[at] <= '9';
+}
+
+bool IsSign(std::string_view text, std::size_t at) {
+    return at < text.size() && (text[at] == '+' || text[at] == '-');
+}
+
+std::size_t SkipDigits(std::string_view text, std::size_t at) {
+    while (IsDigit(text, at))
+        ++at;
+    return at;
+}
+
+int DigitValue(char c, int base) {
     int value = base;
-    if (c >= u'0' && c <= u'9')
-        value = c - u'0';
-    else if (c >= u'a' && c <= u'f')
-        value = c - u'a' + 10;
-    else if (c >= u'A' && c <= u'F')
-        value = c - u'A' + 10;
+    if (c >= '0' && c <= '9')
+        value = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        value = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        value = c - 'A' + 10;
     return value < base ? value : -1;
 }
 
 // A radix number fitting 16 bits is a two's-complement Integer pattern (&HFFFF is -1), one
 // fitting 32 bits a Long pattern (&HFFFFFFFF is -1); anything longer overflows.
-double ReadRadixNumber(CleanedText& text, int base) {
+double ReadRadixNumber(std::string_view digits, int base) {
     std::uint64_t value = 0;
-    for (int digit = DigitValue(text.current(), base); digit >= 0;
-         digit = DigitValue(text.current(), base)) {
+    for (const char c : digits) {
+        const int digit = DigitValue(c, base);
+        if (digit < 0)
+            break;
         value = value * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
         if (value > 0xFFFF'FFFFu)
             throw Failure(FailureKind::Overflow);
-        text.advance();
     }
     if (value <= 0xFFFFu)
         return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
 }
 
-// Collects the longest beginning that has the form of a decimal number, as plain ASCII that
-// std::from_chars accepts: no "+" sign, "e" for the exponent. Empty when no digit was read.
-std::string DecimalPrefix(CleanedText& text) {
-    std::string number;
-    if (text.current() == u'-' || text.current() == u'+') {
-        if (text.current() == u'-')
-            number += '-';
-        text.advance();
-    }
-    bool sawDigit = false;
-    auto takeDigits = [&] {
-        for (; IsDecimalDigit(text.current()); text.advance()) {
-            number += static_cast<char>(text.current());
-            sawDigit = true;
-        }
-    };
-    takeDigits();
-    if (text.current() == u'.') {
-        number += '.';
-        text.advance();
-        takeDigits();
+// Length of the longest beginning that has the form of a decimal number; 0 when it has no
+// digit. An exponent without digits is not part of the number: "1e+" reads as 1.
+std::size_t DecimalNumberLength(std::string_view text) {
+    std::size_t at = IsSign(text, 0) ? 1 : 0;
+    const std::size_t integerEnd = SkipDigits(text, at);
+    bool sawDigit = integerEnd > at;
+    at = integerEnd;
+    if (at < text.size() && text[at] == '.') {
+        const std::size_t fractionEnd = SkipDigits(text, at + 1);
+        sawDigit = sawDigit || fractionEnd > at + 1;
+        at = fractionEnd;
     }
     if (!sawDigit)
-        return {};
-
-    const std::size_t mantissaLength = number.size();
-    if (text.current() == u'e' || text.current() == u'E') {
-        number += 'e';
-        text.advance();
-        if (text.current() == u'-' || text.current() == u'+') {
-            if (text.current() == u'-')
-                number += '-';
-            text.advance();
-        }
-        const std::size_t exponentDigitsStart = number.size();
-        for (; IsDecimalDigit(text.current()); text.advance())
-            number += static_cast<char>(text.current());
-        if (number.size() == exponentDigitsStart)
-            number.resize(mantissaLength); // "1e" and "1e+" read as 1
+        return 0;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        const std::size_t digitsStart = IsSign(text, at + 1) ? at + 2 : at + 1;
+        const std::size_t exponentEnd = SkipDigits(text, digitsStart);
+        if (exponentEnd > digitsStart)
+            at = exponentEnd;
     }
-    return number;
+    return at;
 }
 
 // For a non-zero decimal that std::from_chars found out of range: whether it is too large
 // rather than too small, from the decimal exponent of its leading digit.
 bool IsBeyondLargest(std::string_view number) {
     constexpr std::int64_t kSaturated = std::int64_t{1} << 62;
-    const std::size_t e = number.find('e');
+    const std::size_t e = number.find_first_of("eE");
     std::int64_t exponent = 0;
     if (e != std::string_view::npos) {
-        const std::string_view written = number.substr(e + 1);
+        std::string_view written = number.substr(e + 1);
+        const bool negative = written.front() == '-';
+        if (IsSign(written, 0))
+            written.remove_prefix(1);
         const auto [end, error] =
             std::from_chars(written.data(), written.data() + written.size(), exponent);
         if (error == std::errc::result_out_of_range)
-            exponent = written.front() == '-' ? -kSaturated : kSaturated;
-        exponent = std::clamp(exponent, -kSaturated, kSaturated);
+            exponent = kSaturated;
+        exponent = std::min(exponent, kSaturated);
+        if (negative)
+            exponent = -exponent;
     }
     const std::string_view mantissa = number.substr(0, e);
     const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
@@ -134,10 +154,12 @@ bool IsBeyondLargest(std::string_view number) {
     return exponent + leadingDigitExponent > 0;
 }
 
-double ReadDecimalNumber(CleanedText& text) {
-    const std::string number = DecimalPrefix(text);
+double ReadDecimalNumber(std::string_view text) {
+    std::string_view number = text.substr(0, DecimalNumberLength(text));
     if (number.empty())
         return 0.0;
+    if (number.front() == '+') // the one form std::from_chars does not take
+        number.remove_prefix(1);
     double value = 0.0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (error == std::errc::result_out_of_range) {
@@ -148,31 +170,18 @@ double ReadDecimalNumber(CleanedText& text) {
     return value;
 }
 
-void AppendAscii(std::u16string& out, std::string_view ascii) {
-    for (const char c : ascii)
-        out += static_cast<char16_t>(c);
-}
-
 } // namespace
 
 double NumberFromText(std::u16string_view text) {
-    CleanedText cleaned(text);
-    if (cleaned.current() == u'&') {
-        cleaned.advance();
-        switch (cleaned.current()) {
-        case u'H':
-        case u'h':
-            cleaned.advance();
-            return ReadRadixNumber(cleaned, 16);
-        case u'O':
-        case u'o':
-            cleaned.advance();
-            return ReadRadixNumber(cleaned, 8);
-        default:
-            return 0.0;
-        }
+    const AsciiBuffer cleaned = CleanedPrefix(text);
+    const std::string_view ascii = cleaned.view();
+    if (ascii.size() >= 2 && ascii[0] == '&') {
+        if (ascii[1] == 'H' || ascii[1] == 'h')
+            return ReadRadixNumber(ascii.substr(2), 16);
+        if (ascii[1] == 'O' || ascii[1] == 'o')
+            return ReadRadixNumber(ascii.substr(2), 8);
     }
-    return ReadDecimalNumber(cleaned);
+    return ReadDecimalNumber(ascii);
 }
 
 std::u16string TextFromNumber(double value, char16_t decimalSeparator) {
@@ -188,10 +197,14 @@ std::u16string TextFromNumber(double value, char16_t decimalSeparator) {
     const std::string_view rounded(scientific, static_cast<std::size_t>(written.ptr - scientific));
     const std::size_t e = rounded.find('e');
 
-    std::string digits;
-    digits += rounded.front();
-    digits.append(rounded.substr(2, e - 2));
-    digits.erase(digits.find_last_not_of('0') + 1);
+    char digitBuffer[kSignificantDigits];
+    std::size_t digitCount = 0;
+    digitBuffer[digitCount++] = rounded.front();
+    for (const char digit : rounded.substr(2, e - 2))
+        digitBuffer[digitCount++] = digit;
+    while (digitBuffer[digitCount - 1] == '0')
+        --digitCount;
+    const std::string_view digits(digitBuffer, digitCount);
 
     std::string_view exponentText = rounded.substr(e + 1);
     if (exponentText.front() == '+')
@@ -199,40 +212,50 @@ std::u16string TextFromNumber(double value, char16_t decimalSeparator) {
     int exponent = 0;
     std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
 
-    std::u16string text;
+    // Composed in ASCII with "." standing for the separator, then widened in one go.
+    char composed[40];
+    std::size_t length = 0;
+    const auto put = [&](std::string_view part) {
+        for (const char c : part)
+            composed[length++] = c;
+    };
+    const auto putZeros = [&](std::size_t count) {
+        for (; count > 0; --count)
+            composed[length++] = '0';
+    };
+
     if (value < 0)
-        text += u'-';
+        put("-");
     if (exponent >= 0 && exponent <= 14) {
         const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-        AppendAscii(text, std::string_view(digits).substr(0, integerDigits));
+        put(digits.substr(0, integerDigits));
         if (digits.size() < integerDigits)
-            text.append(integerDigits - digits.size(), u'0');
+            putZeros(integerDigits - digits.size());
         else if (digits.size() > integerDigits) {
-            text += decimalSeparator;
-            AppendAscii(text, std::string_view(digits).substr(integerDigits));
+            put(".");
+            put(digits.substr(integerDigits));
         }
     } else if (exponent < 0 && exponent >= -4) {
-        text += u'0';
-        text += decimalSeparator;
-        text.append(static_cast<std::size_t>(-exponent - 1), u'0');
-        AppendAscii(text, digits);
+        put("0.");
+        putZeros(static_cast<std::size_t>(-exponent - 1));
+        put(digits);
     } else {
-        text += static_cast<char16_t>(digits.front());
+        put(digits.substr(0, 1));
         if (digits.size() > 1) {
-            text += decimalSeparator;
-            AppendAscii(text, std::string_view(digits).substr(1));
+            put(".");
+            put(digits.substr(1));
         }
-        text += u'E';
-        text += exponent < 0 ? u'-' : u'+';
+        put(exponent < 0 ? "E-" : "E+");
         const int magnitude = exponent < 0 ? -exponent : exponent;
         if (magnitude < 10)
-            text += u'0';
-        char magnitudeText[8];
-        const auto end =
-            std::to_chars(std::begin(magnitudeText), std::end(magnitudeText), magnitude);
-        AppendAscii(text, std::string_view(magnitudeText,
-                                           static_cast<std::size_t>(end.ptr - magnitudeText)));
+            put("0");
+        const auto end = std::to_chars(composed + length, std::end(composed), magnitude);
+        length = static_cast<std::size_t>(end.ptr - composed);
     }
+
+    std::u16string text(length, u'\0');
+    for (std::size_t i = 0; i < length; ++i)
+        text[i] = composed[i] == '.' ? decimalSeparator : static_cast<char16_t>(composed[i]);
     return text;
 }
 
