@@ -1,0 +1,157 @@
+// Writes the fuzzers' seed corpora: the texts and values of the unit tables, in the fuzzers'
+// byte form. Usage: orvante_fuzz_seeds READING_DIR WRITING_DIR
+
+#include "tests/fuzz/fuzz_text.h"
+
+#include <cfloat>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<std::u16string> kReadingSeeds = {u"24 and 57",
+                                                   u"1 2",
+                                                   u"- 5",
+                                                   u"1,5",
+                                                   u"$5",
+                                                   u".5",
+                                                   u"1.5E2",
+                                                   u"2e-3",
+                                                   u"&HFFFF",
+                                                   u"",
+                                                   u"abc",
+                                                   u"0.0",
+                                                   u"-0",
+                                                   u"\t1\n2 . 5",
+                                                   u"1 E + 5",
+                                                   u"1\r2",
+                                                   u"\u00A012",
+                                                   u"1\u00A02",
+                                                   u"\uFF11\uFF12",
+                                                   u"+.5",
+                                                   u"5.",
+                                                   u".",
+                                                   u"-",
+                                                   u"1e",
+                                                   u"1e+",
+                                                   u"1.5.3",
+                                                   u"--5",
+                                                   u"0.1",
+                                                   u"1.7976931348623157E308",
+                                                   u"1.7976931348623158E308",
+                                                   u"1.8E308",
+                                                   u"4.9E-324",
+                                                   u"2.4703282292062327E-324",
+                                                   u"2.4703282292062328E-324",
+                                                   u"1E-999",
+                                                   u"0E999999",
+                                                   u"1E999",
+                                                   u"-1E999",
+                                                   u"1E000000000000000000000000000005",
+                                                   u"0.0000001E316",
+                                                   u"100000E-10000000000000000000000",
+                                                   u"&h1f",
+                                                   u"&O17",
+                                                   u"&o17",
+                                                   u"&O177777",
+                                                   u"&H8000",
+                                                   u"&H7FFF",
+                                                   u"&H0000FFFF",
+                                                   u"& H 10",
+                                                   u"&H",
+                                                   u"&O",
+                                                   u"&O78",
+                                                   u"&H1G",
+                                                   u"&5",
+                                                   u"&",
+                                                   u"-&H5",
+                                                   u"&H10000",
+                                                   u"&HFFFFFFFF",
+                                                   u"&H80000000",
+                                                   u"&H100000000",
+                                                   u"&O200000",
+                                                   u"&O37777777777",
+                                                   u"&O40000000000",
+                                                   std::u16string{u'1', u'\0', u'2'},
+                                                   std::u16string{u'\0'},
+                                                   std::u16string{u'1', 0xD800},
+                                                   std::u16string{0xDC00, u'1'},
+                                                   u"\u200F12",
+                                                   u"1\u200E2",
+                                                   u"\uFEFF1",
+                                                   u"1\u20282",
+                                                   u"9007199254740993",
+                                                   u"0x10",
+                                                   u"1d5",
+                                                   u"inf",
+                                                   u"nan",
+                                                   u"1_000"};
+
+const std::vector<std::string> kWritingSeeds = {"3.5",
+                                                "0.3333333333333333",
+                                                "0.6666666666666666",
+                                                "0.30000000000000004",
+                                                "1.4142135623730951",
+                                                "-2.5",
+                                                "1e14",
+                                                "1e15",
+                                                "1152921504606846976",
+                                                "0.0001",
+                                                "0.00001",
+                                                "-0",
+                                                "49",
+                                                "123456789012345678",
+                                                "1234567890123456",
+                                                "999999999999999.9",
+                                                "99999999999999.99",
+                                                "999999999999999.5",
+                                                "99999999999999.95",
+                                                "0.000099999999999999995",
+                                                "12345678901234.5",
+                                                "0.000123456",
+                                                "0.000015",
+                                                "-1e-7",
+                                                "1e100",
+                                                "1e-100",
+                                                "1.7976931348623157e308",
+                                                "2.2250738585072014e-308",
+                                                "4.9406564584124654e-324",
+                                                "1e-310"};
+
+void WriteSeed(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string BitsOf(double value) {
+    return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s READING_DIR WRITING_DIR\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path reading = argv[1];
+    const std::filesystem::path writing = argv[2];
+    std::filesystem::create_directories(reading);
+    std::filesystem::create_directories(writing);
+
+    int count = 0;
+    for (const std::u16string& text : kReadingSeeds)
+        WriteSeed(reading / ("table-" + std::to_string(++count)),
+                  orvante::fuzz::FuzzBytesFromText(text));
+
+    count = 0;
+    for (const std::string& text : kWritingSeeds)
+        WriteSeed(writing / ("table-" + std::to_string(++count)), text);
+    for (const double value :
+         {DBL_MAX, -DBL_MAX, DBL_MIN, std::numeric_limits<double>::denorm_min(), -0.0, 1.0 / 3})
+        WriteSeed(writing / ("bits-" + std::to_string(++count)), BitsOf(value));
+    return 0;
+}

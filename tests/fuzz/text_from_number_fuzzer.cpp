@@ -1,0 +1,70 @@
+// Fuzzer: TextFromNumber keeps every writing rule, and what it writes reads back as the value
+// rounded to 15 significant digits.
+
+#include "calc/failure.h"
+#include "calc/number_text.h"
+#include "tests/fuzz/c_locale.h"
+#include "tests/fuzz/fuzz_text.h"
+#include "tests/fuzz/written_number_rules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <stdlib.h>
+#include <string>
+
+namespace {
+
+[[noreturn]] void Report(double value, const std::u16string& written, const char* what) {
+    std::fprintf(stderr, "%a (%.17g) written \"%s\": %s\n", value, value,
+                 orvante::fuzz::EscapedText(written).c_str(), what);
+    std::abort();
+}
+
+// Eight bytes are the bits of a double; anything else is decimal text, which reaches the
+// rounding boundaries (999999999999999.5) that random bits almost never hit.
+std::optional<double> ValueFromFuzzBytes(const std::uint8_t* data, std::size_t size) {
+    double value = 0;
+    if (size == sizeof value) {
+        std::memcpy(&value, data, sizeof value);
+    } else {
+        const std::string text(reinterpret_cast<const char*>(data), size);
+        value = strtod_l(text.c_str(), nullptr, orvante::fuzz::CLocale());
+    }
+    if (!std::isfinite(value))
+        return std::nullopt; // no operation hands an infinity or a NaN to be written
+    return value;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace orvante;
+    const std::optional<double> value = ValueFromFuzzBytes(data, size);
+    if (!value)
+        return -1;
+
+    const std::u16string written = TextFromNumber(*value);
+    if (const std::string broken = fuzz::BrokenWritingRule(*value, written); !broken.empty())
+        Report(*value, written, broken.c_str());
+
+    std::u16string withComma = written;
+    std::replace(withComma.begin(), withComma.end(), u'.', u',');
+    if (TextFromNumber(*value, u',') != withComma)
+        Report(*value, written, "the comma form differs in more than the separator");
+
+    const std::optional<double> expected = fuzz::RoundedToFifteenDigits(*value);
+    try {
+        const double readBack = NumberFromText(written);
+        if (!expected || readBack != *expected)
+            Report(*value, written, "does not read back as the value rounded to 15 digits");
+    } catch (const Failure&) {
+        if (expected)
+            Report(*value, written, "fails to read back");
+    }
+    return 0;
+}

@@ -1,0 +1,248 @@
+// Text a user could paste that no one would type: control characters, lone surrogates,
+// direction marks, look-alike spaces and digits, and numbers a megabyte long. The plainer edge
+// cases live in number_from_text_test.cpp.
+
+#include "calc/failure.h"
+#include "calc/number_text.h"
+#include "tests/support/fake_window.h"
+#include "tests/support/row_name.h"
+#include "window/report_failure.h"
+
+#include <cfloat>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace orvante {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::FakeWindow;
+using ::testing::IsEmpty;
+
+constexpr std::size_t kMegabyte = 1'000'000;
+const std::u16string kNul(1, u'\0');
+const std::u16string kLoneHighSurrogate(1, char16_t{0xD800});
+const std::u16string kLoneLowSurrogate(1, char16_t{0xDC00});
+
+std::u16string Repeat(char16_t c, std::size_t count) {
+    return std::u16string(count, c);
+}
+
+struct HostileRead {
+    const char* name;
+    std::u16string text;
+    double expected;
+};
+
+void PrintTo(const HostileRead& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class HostileTextReads : public ::testing::TestWithParam<HostileRead> {};
+
+TEST_P(HostileTextReads, AsTheNumberAtTheFront) {
+    EXPECT_EQ(NumberFromText(GetParam().text), GetParam().expected);
+}
+
+// Only blank, tab and line feed are removed; every other character, however blank it looks,
+// stops reading like a letter does.
+INSTANTIATE_TEST_SUITE_P(
+    ControlCharacters, HostileTextReads,
+    ::testing::Values(
+        // NUL is a character like any other, not the end of the text.
+        HostileRead{"NulStopsReading", u"12" + kNul + u"34", 12},
+        HostileRead{"NulFirstReadsZero", kNul + u"5", 0},
+        // The exponent has no digit before the NUL, so it is not part of the number.
+        HostileRead{"NulInsideTheExponent", u"1E" + kNul + u"5", 1},
+        HostileRead{"NulBetweenSignAndDigit", u"-" + kNul + u"5", 0},
+        HostileRead{"VerticalTabStops", u"1\v2", 1}, HostileRead{"FormFeedStops", u"1\f2", 1}),
+    testing::RowName());
+
+INSTANTIATE_TEST_SUITE_P(Surrogates, HostileTextReads,
+                         ::testing::Values(
+                             // A lone surrogate is no digit; what came before it is still read.
+                             HostileRead{"LoneHighSurrogateAfterDigits",
+                                         u"5" + kLoneHighSurrogate + u"1", 5},
+                             HostileRead{"LoneLowSurrogateFirst", kLoneLowSurrogate + u"5", 0},
+                             HostileRead{"EmojiBetweenDigits", u"1\U0001F6002", 1}),
+                         testing::RowName());
+
+INSTANTIATE_TEST_SUITE_P(
+    DirectionMarks, HostileTextReads,
+    ::testing::Values(
+        // Pasted from right-to-left text, a mark before the number hides it entirely.
+        HostileRead{"RightToLeftMarkFirst", u"\u200F42", 0},
+        HostileRead{"LeftToRightMarkInside", u"4\u200E2", 4},
+        HostileRead{"ArabicLetterMarkBeforeSign", u"\u061C-3", 0},
+        HostileRead{"RightToLeftOverrideFirst", u"\u202E21", 0}),
+    testing::RowName());
+
+INSTANTIATE_TEST_SUITE_P(LookAlikes, HostileTextReads,
+                         ::testing::Values(
+                             // Thousands grouped with a no-break space, as many locales write them,
+                             // read as the first group only.
+                             HostileRead{"NoBreakSpaceGroupsThousands", u"1\u00A0000", 1},
+                             HostileRead{"NarrowNoBreakSpaceGroupsThousands", u"1\u202F000", 1},
+                             HostileRead{"IdeographicSpace", u"1\u30002", 1},
+                             HostileRead{"ZeroWidthSpace", u"1\u200B2", 1},
+                             HostileRead{"ByteOrderMarkFirst", u"\uFEFF7", 0},
+                             HostileRead{"FullWidthDigitAfterDigit", u"1\uFF12", 1},
+                             HostileRead{"FullWidthPoint", u"1\uFF0E5", 1},
+                             HostileRead{"MinusSignIsNoHyphen", u"\u22125", 0},
+                             HostileRead{"ArabicIndicDigits", u"\u0661\u0662", 0},
+                             HostileRead{"SuperscriptExponent", u"1E\u00B2", 1}),
+                         testing::RowName());
+
+INSTANTIATE_TEST_SUITE_P(
+    HugeTexts, HostileTextReads,
+    ::testing::Values(
+        // Leading zeros carry no digit of the value, however many there are.
+        HostileRead{"MillionZerosThenOne", Repeat(u'0', kMegabyte) + u"1", 1},
+        HostileRead{"HexMillionLeadingZeros", u"&H" + Repeat(u'0', kMegabyte) + u"FFFF", -1},
+        // The exponent brings a huge or tiny mantissa back into range.
+        HostileRead{"FourHundredZerosScaledBack", u"1" + Repeat(u'0', 400) + u"E-400", 1},
+        HostileRead{"TinyFractionScaledBack", u"0." + Repeat(u'0', 400) + u"1E401", 1},
+        HostileRead{"MillionDigitNegativeExponent", u"1E-" + Repeat(u'9', kMegabyte), 0},
+        // Thirty-digit exponents that still have a value.
+        HostileRead{"ZeroWithThirtyDigitNegativeExponent", u"0E-" + Repeat(u'9', 30), 0},
+        HostileRead{"NegativeWithThirtyDigitNegativeExponent", u"-7E-" + Repeat(u'9', 30), 0},
+        // Just short of that midpoint still rounds down to the largest double.
+        HostileRead{"JustShortOfTheMidpointAboveTheLargest", u"1.7976931348623158079E308", DBL_MAX},
+        HostileRead{"ThirtyDigitExponentOfLeadingZeros", u"1E" + Repeat(u'0', 29) + u"5", 100000}),
+    testing::RowName());
+
+struct HostileOverflow {
+    const char* name;
+    std::u16string text;
+};
+
+void PrintTo(const HostileOverflow& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class HostileTextOverflows : public ::testing::TestWithParam<HostileOverflow> {};
+
+TEST_P(HostileTextOverflows, WithOverflow) {
+    try {
+        NumberFromText(GetParam().text);
+        FAIL() << "no failure";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.kind(), FailureKind::Overflow);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, HostileTextOverflows,
+    ::testing::Values(HostileOverflow{"MegabyteOfDigits", Repeat(u'9', kMegabyte)},
+                      HostileOverflow{"HexMegabyteOfDigits", u"&H" + Repeat(u'F', kMegabyte)},
+                      HostileOverflow{"NegativeWithThirtyDigitExponent", u"-5E" + Repeat(u'9', 30)},
+                      // Just past the midpoint between the largest double and the next power
+                      // of two: the smallest kind of decimal that rounds to infinity.
+                      HostileOverflow{"JustPastTheMidpointAboveTheLargest",
+                                      u"1.797693134862315808E308"},
+                      // TextFromNumber rounds the largest double up to 15 digits, past itself: that
+                      // text, typed back in, is out of range.
+                      HostileOverflow{"WrittenLargestDouble", u"1.79769313486232E+308"},
+                      HostileOverflow{"WrittenLargestNegativeDouble", u"-1.79769313486232E+308"}),
+    testing::RowName());
+
+TEST(HostileText, TheLargestDoubleIsWrittenPastItself) {
+    const std::u16string written = TextFromNumber(1.7976931348623157E308);
+    ASSERT_EQ(written, u"1.79769313486232E+308");
+    EXPECT_THROW(NumberFromText(written), Failure);
+}
+
+struct HostileOperation {
+    const char* name;
+    std::u16string num1;
+    std::u16string num2;
+    ControlId button;
+    std::u16string expected;
+};
+
+void PrintTo(const HostileOperation& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class HostileOperandsGive : public ::testing::TestWithParam<HostileOperation> {};
+
+TEST_P(HostileOperandsGive, TheResultOfWhatReadsAsANumber) {
+    const HostileOperation& c = GetParam();
+    FakeWindow window(c.num1, c.num2, u"old");
+    ASSERT_TRUE(window.dispatch(c.button, Event::Click));
+    EXPECT_EQ(window.boxes[ControlId::txtResult], c.expected);
+    EXPECT_EQ(window.boxes[ControlId::txtNum1], c.num1);
+    EXPECT_EQ(window.boxes[ControlId::txtNum2], c.num2);
+    EXPECT_THAT(window.messages(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pasted, HostileOperandsGive,
+    ::testing::Values(HostileOperation{"NulInsideTheFirstBox", u"12" + kNul + u"34", u"1",
+                                       ControlId::cmdPlus, u"13"},
+                      HostileOperation{"LoneSurrogateInTheSecondBox", u"3",
+                                       u"5" + kLoneHighSurrogate + u"1", ControlId::cmdMult, u"15"},
+                      HostileOperation{"NoBreakSpaceGrouping", u"1\u00A0000", u"1000",
+                                       ControlId::cmdMinus, u"-999"},
+                      // Negative zeros come out of the arithmetic but are never written "-0".
+                      HostileOperation{"MinusZeroCubed", u"-0", u"3", ControlId::cmdExp, u"0"},
+                      HostileOperation{"NegativeProductUnderflows", u"-1E-300", u"1E-300",
+                                       ControlId::cmdMult, u"0"},
+                      HostileOperation{"HexMinusOneSquared", u"&HFFFF", u"2", ControlId::cmdExp,
+                                       u"1"}),
+    testing::RowName());
+
+// A pasted megabyte that overflows stops the handler; both boxes keep every character.
+TEST(HostileOperands, MegabyteThatOverflowsIsKeptWhole) {
+    const std::u16string pasted = Repeat(u'9', kMegabyte);
+    FakeWindow window(pasted, u"1", u"earlier result");
+    ASSERT_TRUE(window.dispatch(ControlId::cmdAVG, Event::Click));
+    EXPECT_THAT(window.messages(),
+                ElementsAre(std::u16string(FailureMessage(FailureKind::Overflow))));
+    EXPECT_EQ(window.boxes[ControlId::txtNum1], pasted);
+    EXPECT_EQ(window.boxes[ControlId::txtNum2], u"1");
+    EXPECT_EQ(window.boxes[ControlId::txtResult], u"earlier result");
+    EXPECT_FALSE(window.ended);
+}
+
+struct HostilePaste {
+    const char* name;
+    std::u16string pasted;
+    std::vector<std::u16string> messages;
+};
+
+void PrintTo(const HostilePaste& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PastingIntoTheSecondBox : public ::testing::TestWithParam<HostilePaste> {};
+
+// With the first box at zero, the check warns exactly when the paste reads as zero.
+TEST_P(PastingIntoTheSecondBox, WarnsWhenItReadsAsZero) {
+    const HostilePaste& c = GetParam();
+    FakeWindow window(u"0", u"7");
+    window.type(ControlId::txtNum2, c.pasted);
+    EXPECT_EQ(window.messages(), c.messages);
+    EXPECT_EQ(window.boxes[ControlId::txtNum2], c.pasted);
+    EXPECT_FALSE(window.ended);
+}
+
+const std::u16string kError = u"error";
+const std::u16string kOverflow(FailureMessage(FailureKind::Overflow));
+
+INSTANTIATE_TEST_SUITE_P(
+    Pastes, PastingIntoTheSecondBox,
+    ::testing::Values(HostilePaste{"Empty", u"", {kError}}, HostilePaste{"Nul", kNul, {kError}},
+                      HostilePaste{"LoneSurrogate", kLoneHighSurrogate, {kError}},
+                      HostilePaste{"RightToLeftMarkThenDigit", u"\u200F5", {kError}},
+                      HostilePaste{"NoBreakSpaceThenDigit", u"\u00A05", {kError}},
+                      HostilePaste{"MinusZero", u"-0", {kError}},
+                      HostilePaste{"HexMinusOne", u"&HFFFF", {}},
+                      HostilePaste{"OutOfRange", u"1E999", {kOverflow}},
+                      HostilePaste{"MegabyteOfDigits", Repeat(u'1', kMegabyte), {kOverflow}}),
+    testing::RowName());
+
+} // namespace
+} // namespace orvante
