@@ -1,0 +1,18 @@
+#include "window/win32/message_box_presenter.h"
+#include "window/win32/message_loop.h"
+#include "window/win32/win32_calculator_window.h"
+
+#include <exception>
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+    try {
+        orvante::win32::MessageBoxPresenter messages;
+        orvante::win32::Win32CalculatorWindow frmCalc(instance, messages);
+        frmCalc.show(showCommand);
+        return orvante::win32::RunMessageLoop(frmCalc.handle());
+    } catch (const std::exception&) {
+        // Only reached when Windows refuses to create the window at all.
+        MessageBoxW(nullptr, L"The calculator window could not be created.", L"ORVANTE", MB_OK);
+        return 1;
+    }
+}
