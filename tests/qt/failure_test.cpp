@@ -1,0 +1,126 @@
+// Failures, the real message box, and the locale's decimal separator.
+
+#include "tests/qt/suites.h"
+#include "tests/qt/support/modal_box_closer.h"
+#include "tests/qt/support/shown_window.h"
+#include "window/qt/qt_text.h"
+#include "window/report_failure.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QTest>
+
+namespace orvante::qt_testing {
+namespace {
+
+QString MessageOf(FailureKind kind) {
+    return QStringFromText(FailureMessage(kind));
+}
+
+void CheckStillUsable(ShownWindow& shown) {
+    QVERIFY(shown.window().isVisible());
+    QVERIFY(shown.window().isEnabled());
+    shown.box(QStringLiteral("txtNum1")).setText(QStringLiteral("7"));
+    shown.box(QStringLiteral("txtNum2")).setText(QStringLiteral("2"));
+    QTest::mouseClick(&shown.button(QStringLiteral("cmdDiv")), Qt::LeftButton);
+    QCOMPARE(shown.box(QStringLiteral("txtResult")).text(), QStringLiteral("3.5"));
+}
+
+class FailureTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { QLocale::setDefault(QLocale::system()); }
+
+    void divisionByZeroShowsItsMessageAndKeepsTheResult() {
+        ShownWindow shown;
+        shown.box(QStringLiteral("txtNum1")).setText(QStringLiteral("6"));
+        shown.box(QStringLiteral("txtNum2")).setText(QStringLiteral("3"));
+        QTest::mouseClick(&shown.button(QStringLiteral("cmdPlus")), Qt::LeftButton);
+        QCOMPARE(shown.box(QStringLiteral("txtResult")).text(), QStringLiteral("9"));
+
+        shown.box(QStringLiteral("txtNum1")).setText(QStringLiteral("5"));
+        shown.box(QStringLiteral("txtNum2")).setText(QStringLiteral("0"));
+        QTest::mouseClick(&shown.button(QStringLiteral("cmdDiv")), Qt::LeftButton);
+
+        QCOMPARE(shown.messageTexts(), QStringList{MessageOf(FailureKind::DivisionByZero)});
+        QCOMPARE(shown.box(QStringLiteral("txtResult")).text(), QStringLiteral("9"));
+        QCOMPARE(shown.box(QStringLiteral("txtNum1")).text(), QStringLiteral("5"));
+        QCOMPARE(shown.box(QStringLiteral("txtNum2")).text(), QStringLiteral("0"));
+        CheckStillUsable(shown);
+    }
+
+    void aTooLargeNumberTypedIntoTheSecondBoxIsReportedAtTheLastKey() {
+        ShownWindow shown;
+        shown.box(QStringLiteral("txtResult")).setText(QStringLiteral("1"));
+        QTest::keyClicks(&shown.box(QStringLiteral("txtNum2")), QStringLiteral("1E999"));
+
+        QCOMPARE(shown.messageTexts(), QStringList{MessageOf(FailureKind::Overflow)});
+        QCOMPARE(shown.messages()[0].num2, QStringLiteral("1E999"));
+        QCOMPARE(shown.box(QStringLiteral("txtNum2")).text(), QStringLiteral("1E999"));
+        QCOMPARE(shown.box(QStringLiteral("txtResult")).text(), QStringLiteral("1"));
+        CheckStillUsable(shown);
+    }
+
+    void theRealMessageBoxIsModalWithoutIconWithOnlyOk() {
+        ModalBoxCloser closer;
+        ShownWindow shown(ShowMessageBox);
+        // The box opens inside the change handler, inside the key press that typed the 0.
+        QTest::keyClicks(&shown.box(QStringLiteral("txtNum2")), QStringLiteral("0"));
+
+        QCOMPARE(closer.seen().size(), 1);
+        const SeenBox& box = closer.seen()[0];
+        QCOMPARE(box.title, QStringLiteral("ORVANTE"));
+        QCOMPARE(box.text, QStringLiteral("error"));
+        QCOMPARE(box.icon, QMessageBox::NoIcon);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(box.applicationModal);
+        QCOMPARE(box.parentName, QStringLiteral("frmCalc"));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QCOMPARE(shown.box(QStringLiteral("txtNum2")).text(), QStringLiteral("0"));
+        CheckStillUsable(shown);
+    }
+
+    void aRealBoxInsideClearLetsClearFinish() {
+        ModalBoxCloser closer;
+        ShownWindow shown(ShowMessageBox);
+        shown.box(QStringLiteral("txtNum1")).setText(QStringLiteral("3"));
+        shown.box(QStringLiteral("txtNum2")).setText(QStringLiteral("4"));
+        QTest::keyClick(&shown.box(QStringLiteral("txtNum2")), Qt::Key_C, Qt::AltModifier);
+
+        QTRY_COMPARE(closer.seen().size(), 1);
+        QCOMPARE(closer.seen()[0].text, QStringLiteral("error"));
+        // Offscreen, nothing gives the window back its activation when the box closes; the
+        // focus it returns to is its own focus widget.
+        QCOMPARE(shown.window().focusWidget(), &shown.box(QStringLiteral("txtNum1")));
+        shown.window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&shown.window()));
+        QCOMPARE(ShownWindow::focusName(), QStringLiteral("txtNum1"));
+        QCOMPARE(shown.box(QStringLiteral("txtNum2")).text(), QString());
+        QVERIFY(shown.window().isVisible());
+    }
+
+    void aLocaleWithACommaWritesOneHalfAsZeroCommaFive() {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        ShownWindow shown;
+        QTest::keyClicks(&shown.box(QStringLiteral("txtNum1")), QStringLiteral("1"));
+        QTest::keyClicks(&shown.box(QStringLiteral("txtNum2")), QStringLiteral("2"));
+        QTest::mouseClick(&shown.button(QStringLiteral("cmdDiv")), Qt::LeftButton);
+        QCOMPARE(shown.box(QStringLiteral("txtResult")).text(), QStringLiteral("0,5"));
+
+        // Input still reads ".": 0.5 + 2 is 2,5.
+        shown.box(QStringLiteral("txtNum1")).setText(QStringLiteral("0.5"));
+        QTest::mouseClick(&shown.button(QStringLiteral("cmdPlus")), Qt::LeftButton);
+        QCOMPARE(shown.box(QStringLiteral("txtResult")).text(), QStringLiteral("2,5"));
+    }
+};
+
+} // namespace
+
+std::unique_ptr<QObject> MakeFailureTest() {
+    return std::make_unique<FailureTest>();
+}
+
+} // namespace orvante::qt_testing
+
+#include "failure_test.moc"

@@ -1,0 +1,192 @@
+// The check on the second number, Clear, the click on the result box, and the boxes' length.
+
+#include "tests/qt/suites.h"
+#include "tests/qt/support/shown_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+namespace orvante::qt_testing {
+enum class Edit { Typing, Backspace, Delete, Cutting, Pasting };
+} // namespace orvante::qt_testing
+
+Q_DECLARE_METATYPE(orvante::qt_testing::Edit)
+
+namespace orvante::qt_testing {
+namespace {
+
+class HousekeepingTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void zeroInTheSecondBoxAfterStartUpSaysError() {
+        ShownWindow shown;
+        QTest::keyClick(&shown.box(QStringLiteral("txtNum1")), Qt::Key_Tab);
+        QTest::keyClicks(&shown.box(QStringLiteral("txtNum2")), QStringLiteral("0"));
+        QCOMPARE(shown.messageTexts(), QStringList{QStringLiteral("error")});
+        QCOMPARE(shown.messages()[0].num2, QStringLiteral("0"));
+    }
+
+    void eachKeystrokeOfZeroPointSaysErrorButFiveDoesNot() {
+        ShownWindow shown;
+        QTest::keyClicks(&shown.box(QStringLiteral("txtNum2")), QStringLiteral("0.5"));
+        QCOMPARE(shown.messageTexts(),
+                 (QStringList{QStringLiteral("error"), QStringLiteral("error")}));
+        QCOMPARE(shown.messages()[0].num2, QStringLiteral("0"));
+        QCOMPARE(shown.messages()[1].num2, QStringLiteral("0."));
+        QCOMPARE(shown.box(QStringLiteral("txtNum2")).text(), QStringLiteral("0.5"));
+    }
+
+    // Every way the user edits the second box is a change.
+    void everyEditOfTheSecondBoxIsChecked_data() {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<QString>("before");
+        QTest::newRow("typing") << Edit::Typing << "";
+        QTest::newRow("backspace") << Edit::Backspace << "05";
+        QTest::newRow("delete") << Edit::Delete << "50";
+        QTest::newRow("cutting") << Edit::Cutting << "05";
+        QTest::newRow("pasting") << Edit::Pasting << "";
+    }
+    void everyEditOfTheSecondBoxIsChecked() {
+        QFETCH(Edit, edit);
+        QFETCH(QString, before);
+        ShownWindow shown;
+        QLineEdit& num2 = shown.box(QStringLiteral("txtNum2"));
+        shown.box(QStringLiteral("txtNum1")).setText(QStringLiteral("0"));
+        num2.setText(before);
+        num2.setFocus();
+        QVERIFY(shown.messages().isEmpty());
+
+        switch (edit) {
+        case Edit::Typing:
+            QTest::keyClick(&num2, Qt::Key_0);
+            break;
+        case Edit::Backspace:
+            QTest::keyClick(&num2, Qt::Key_End);
+            QTest::keyClick(&num2, Qt::Key_Backspace);
+            break;
+        case Edit::Delete:
+            QTest::keyClick(&num2, Qt::Key_Home);
+            QTest::keyClick(&num2, Qt::Key_Delete);
+            break;
+        case Edit::Cutting:
+            QTest::keyClick(&num2, Qt::Key_End);
+            QTest::keyClick(&num2, Qt::Key_Left, Qt::ShiftModifier);
+            QTest::keyClick(&num2, Qt::Key_X, Qt::ControlModifier);
+            break;
+        case Edit::Pasting:
+            QGuiApplication::clipboard()->setText(QStringLiteral("0"));
+            QTest::keyClick(&num2, Qt::Key_V, Qt::ControlModifier);
+            break;
+        }
+
+        QCOMPARE(num2.text(), QStringLiteral("0"));
+        QCOMPARE(shown.messageTexts(), QStringList{QStringLiteral("error")});
+        QCOMPARE(shown.messages()[0].num2, QStringLiteral("0"));
+    }
+
+    void settingTheSecondBoxRunsTheCheckBeforeReturning() {
+        ShownWindow shown;
+        shown.window().setText(ControlId::txtNum1, u"0");
+        shown.window().setText(ControlId::txtNum2, u"0");
+        QCOMPARE(shown.messageTexts(), QStringList{QStringLiteral("error")});
+        // The same text again is no change, so no second check.
+        shown.window().setText(ControlId::txtNum2, u"0");
+        QCOMPARE(shown.messages().size(), 1);
+    }
+
+    void clearWithTextInTheSecondBoxSaysErrorOnceInTheMiddle() {
+        ShownWindow shown;
+        shown.box(QStringLiteral("txtNum1")).setText(QStringLiteral("3"));
+        shown.box(QStringLiteral("txtNum2")).setText(QStringLiteral("4"));
+        shown.box(QStringLiteral("txtResult")).setText(QStringLiteral("7"));
+
+        QTest::mouseClick(&shown.button(QStringLiteral("cmdClear")), Qt::LeftButton);
+
+        QCOMPARE(shown.messageTexts(), QStringList{QStringLiteral("error")});
+        // Shown while Clear was setting txtNum2: the boxes already empty, the focus not moved.
+        const ShownMessage& middle = shown.messages()[0];
+        QCOMPARE(middle.num1, QString());
+        QCOMPARE(middle.num2, QString());
+        QCOMPARE(middle.result, QString());
+        QCOMPARE(middle.focus, QStringLiteral("cmdClear"));
+        for (const char* name : {"txtNum1", "txtNum2", "txtResult"})
+            QVERIFY2(shown.box(QString::fromLatin1(name)).text().isEmpty(), name);
+        QCOMPARE(ShownWindow::focusName(), QStringLiteral("txtNum1"));
+    }
+
+    void clearWithTheSecondBoxEmptySaysNothing() {
+        ShownWindow shown;
+        shown.box(QStringLiteral("txtNum1")).setText(QStringLiteral("3"));
+        QTest::mouseClick(&shown.button(QStringLiteral("cmdClear")), Qt::LeftButton);
+        QVERIFY(shown.messages().isEmpty());
+        QCOMPARE(shown.box(QStringLiteral("txtNum1")).text(), QString());
+        QCOMPARE(ShownWindow::focusName(), QStringLiteral("txtNum1"));
+    }
+
+    void clickingTheResultBoxPutsTheCaretInTheFirstBox() {
+        ShownWindow shown;
+        QLineEdit& result = shown.box(QStringLiteral("txtResult"));
+        result.setText(QStringLiteral("42"));
+        shown.box(QStringLiteral("txtNum2")).setFocus();
+
+        QTest::mouseClick(&result, Qt::LeftButton);
+
+        QCOMPARE(ShownWindow::focusName(), QStringLiteral("txtNum1"));
+        QCOMPARE(result.text(), QStringLiteral("42"));
+        QVERIFY(shown.messages().isEmpty());
+    }
+
+    void theResultBoxTakesNoTypedInputButTheFocusByTab() {
+        ShownWindow shown;
+        QLineEdit& result = shown.box(QStringLiteral("txtResult"));
+        shown.button(QStringLiteral("cmdDiv")).setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(ShownWindow::focusName(), QStringLiteral("txtResult"));
+        QTest::keyClicks(&result, QStringLiteral("12"));
+        QCOMPARE(result.text(), QString());
+        QVERIFY(result.isReadOnly());
+    }
+
+    // Only txtNum2's change and txtResult's click are wired among the boxes and the label.
+    void nothingElseRunsAHandler() {
+        ShownWindow shown;
+        QLineEdit& num1 = shown.box(QStringLiteral("txtNum1"));
+        shown.box(QStringLiteral("txtNum2")).setText(QStringLiteral("0.0"));
+        const qsizetype before = shown.messages().size();
+        QTest::keyClicks(&num1, QStringLiteral("0"));
+        QTest::mouseClick(&shown.box(QStringLiteral("txtNum2")), Qt::LeftButton);
+        QCOMPARE(ShownWindow::focusName(), QStringLiteral("txtNum2"));
+        QTest::mouseClick(&shown.widget(QStringLiteral("lblBCalc")), Qt::LeftButton);
+        QTest::mouseClick(&num1, Qt::LeftButton);
+        QCOMPARE(ShownWindow::focusName(), QStringLiteral("txtNum1"));
+        QCOMPARE(shown.messages().size(), before);
+        QCOMPARE(shown.box(QStringLiteral("txtResult")).text(), QString());
+    }
+
+    void aPastedTextOfAHundredThousandCharactersIsKeptWhole() {
+        ShownWindow shown;
+        QLineEdit& num1 = shown.box(QStringLiteral("txtNum1"));
+        const QString pasted = QStringLiteral("7") + QString(99'999, QLatin1Char(' '));
+        QGuiApplication::clipboard()->setText(pasted);
+        num1.setFocus();
+        QTest::keyClick(&num1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(num1.text().size(), 100'000);
+        QCOMPARE(num1.text(), pasted);
+
+        shown.box(QStringLiteral("txtNum2")).setText(QStringLiteral("2"));
+        QTest::mouseClick(&shown.button(QStringLiteral("cmdDiv")), Qt::LeftButton);
+        QCOMPARE(shown.box(QStringLiteral("txtResult")).text(), QStringLiteral("3.5"));
+    }
+};
+
+} // namespace
+
+std::unique_ptr<QObject> MakeHousekeepingTest() {
+    return std::make_unique<HousekeepingTest>();
+}
+
+} // namespace orvante::qt_testing
+
+#include "housekeeping_test.moc"

@@ -1,0 +1,218 @@
+// What the window looks like: the grabbed pixels, the controls' rectangles and fonts, and the
+// colour resolution that ties the window to the desktop's colour scheme.
+
+#include "tests/qt/suites.h"
+#include "tests/qt/support/shown_window.h"
+#include "window/frm_calc_layout.h"
+#include "window/qt/ole_color_resolver.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+
+namespace orvante::qt_testing {
+namespace {
+
+const QColor kRed(255, 0, 0);
+
+// Windows' standard scheme for the roles the layout uses.
+QPalette StandardScheme() {
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    return palette;
+}
+
+// A grab of the window, read in the client area's logical coordinates.
+class ClientPicture {
+public:
+    explicit ClientPicture(QtCalculatorWindow& window)
+        : image_(window.grab().toImage()), scale_(image_.devicePixelRatio()),
+          origin_(window.centralWidget()->mapTo(&window, QPoint(0, 0))) {}
+
+    QColor at(int x, int y) const {
+        return image_.pixelColor(device(x, origin_.x()), device(y, origin_.y()));
+    }
+    double scale() const { return scale_; }
+
+    // The device rows, in the column of logical x between logical rows top and bottom, that
+    // hold exactly this colour.
+    QList<int> rowsOf(const QColor& colour, int x, int top, int bottom) const {
+        QList<int> rows;
+        const int column = device(x, origin_.x());
+        for (int row = device(top, origin_.y()); row < device(bottom, origin_.y()); ++row)
+            if (image_.pixelColor(column, row) == colour)
+                rows.append(row - device(0, origin_.y()));
+        return rows;
+    }
+
+    // The device columns, in the row of logical y, that hold exactly this colour.
+    QList<int> columnsOf(const QColor& colour, int y) const {
+        QList<int> columns;
+        const int row = device(y, origin_.y());
+        for (int column = 0; column < image_.width(); ++column)
+            if (image_.pixelColor(column, row) == colour)
+                columns.append(column - device(0, origin_.x()));
+        return columns;
+    }
+
+    int count(const QColor& colour, const QRect& logical) const {
+        int found = 0;
+        for (int y = logical.top(); y <= logical.bottom(); ++y)
+            for (int x = logical.left(); x <= logical.right(); ++x)
+                found += at(x, y) == colour ? 1 : 0;
+        return found;
+    }
+
+private:
+    int device(int logical, int origin) const {
+        return static_cast<int>((logical + origin) * scale_);
+    }
+
+    QImage image_;
+    double scale_;
+    QPoint origin_;
+};
+
+QRect ExpectedRect(const TwipsRect& twips) {
+    return {twips.left / 15, twips.top / 15, twips.width / 15, twips.height / 15};
+}
+
+class RenderingTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QApplication::setPalette(StandardScheme()); }
+    void cleanup() { QApplication::setPalette(QPalette()); }
+
+    void blackBackgroundWithRedLinesAtTheirRowsAndWidths() {
+        ShownWindow shown;
+        const ClientPicture picture(shown.window());
+        const int scale = static_cast<int>(picture.scale());
+
+        for (const QPoint free :
+             {QPoint(2, 2), QPoint(150, 150), QPoint(260, 100), QPoint(140, 72)})
+            QCOMPARE(picture.at(free.x(), free.y()), QColor(Qt::black));
+
+        // Line1: 5 pixels thick around y 72, from x 32 to x 128.
+        const QList<int> line1Rows = picture.rowsOf(kRed, 80, 60, 90);
+        QCOMPARE(line1Rows.size(), 5 * scale);
+        QVERIFY(line1Rows.contains(72 * scale));
+        QCOMPARE(line1Rows.last() - line1Rows.first() + 1, line1Rows.size());
+        const QList<int> line1Columns = picture.columnsOf(kRed, 72);
+        QVERIFY(qAbs(line1Columns.first() - 32 * scale) <= scale);
+        QVERIFY(qAbs(line1Columns.last() + 1 - 128 * scale) <= scale);
+        QCOMPARE(line1Columns.size(), line1Columns.last() - line1Columns.first() + 1);
+
+        // Line2: 4 pixels thick around y 168, from the left edge to the label at x 168.
+        const QList<int> line2RowsAtLeft = picture.rowsOf(kRed, 10, 150, 179);
+        QCOMPARE(line2RowsAtLeft.size(), 4 * scale);
+        QVERIFY(line2RowsAtLeft.contains(168 * scale));
+        const QList<int> line2Columns = picture.columnsOf(kRed, 168);
+        QCOMPARE(line2Columns.first(), 0);
+        QVERIFY(qAbs(line2Columns.last() + 1 - 168 * scale) <= scale);
+    }
+
+    void theLabelIsWhiteOnBlack() {
+        ShownWindow shown;
+        const ClientPicture picture(shown.window());
+        const QRect label = ExpectedRect(LayoutOf(ControlId::lblBCalc).bounds);
+        const int area = label.width() * label.height();
+        QVERIFY(picture.count(Qt::black, label) > area / 2);
+        QVERIFY(picture.count(Qt::white, label) > 20);
+        QCOMPARE(picture.count(kRed, label), 0);
+    }
+
+    void theColoursFollowTheDesktopScheme() {
+        ShownWindow shown;
+        const QColor menuText(0, 64, 0);
+        const QColor buttonText(0, 0, 192);
+        const QColor highlightedText(255, 255, 0);
+        QPalette scheme = StandardScheme();
+        scheme.setColor(QPalette::WindowText, menuText);
+        scheme.setColor(QPalette::ButtonText, buttonText);
+        scheme.setColor(QPalette::HighlightedText, highlightedText);
+        QApplication::setPalette(scheme);
+
+        const ClientPicture picture(shown.window());
+        QCOMPARE(picture.at(150, 150), menuText);
+        const QRect label = ExpectedRect(LayoutOf(ControlId::lblBCalc).bounds);
+        QVERIFY(picture.count(buttonText, label) > label.width() * label.height() / 2);
+        QVERIFY(picture.count(highlightedText, label) > 20);
+    }
+
+    void everyControlSitsAtItsRectangleInsideTheClientArea() {
+        ShownWindow shown;
+        const QWidget& client = *shown.window().centralWidget();
+        const ClientPicture picture(shown.window());
+        for (const ControlLayout& row : kFrmCalcControls) {
+            const QString name =
+                QString::fromLatin1(row.name.data(), static_cast<qsizetype>(row.name.size()));
+            const QWidget& control = shown.widget(name);
+            QCOMPARE(control.parentWidget(), &client);
+            const QRect expected = ExpectedRect(row.bounds);
+            QCOMPARE(control.geometry(), expected);
+            QVERIFY2(client.rect().contains(expected), qPrintable(name));
+            QVERIFY2(control.isVisible(), qPrintable(name));
+            if (row.kind == ControlKind::Label)
+                continue;
+            // Drawn there: most of the rectangle is not the window's black, the pixel just
+            // left of it is.
+            QVERIFY2(picture.count(Qt::black, expected) < expected.width() * expected.height() / 2,
+                     qPrintable(name));
+            QCOMPARE(picture.at(expected.left() - 1, expected.center().y()), QColor(Qt::black));
+        }
+    }
+
+    void buttonsAndTheLabelUseBoldMsSansSerifAtTheirSizes_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<double>("points");
+        QTest::newRow("cmdPlus") << "cmdPlus" << 13.5;
+        QTest::newRow("cmdMult") << "cmdMult" << 12.0;
+        QTest::newRow("cmdExp") << "cmdExp" << 13.5;
+        QTest::newRow("cmdAVG") << "cmdAVG" << 9.75;
+        QTest::newRow("cmdExit") << "cmdExit" << 8.25;
+        QTest::newRow("lblBCalc") << "lblBCalc" << 8.25;
+    }
+    void buttonsAndTheLabelUseBoldMsSansSerifAtTheirSizes() {
+        QFETCH(QString, control);
+        QFETCH(double, points);
+        ShownWindow shown;
+        const QFont font = shown.widget(control).font();
+        QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(font.pointSizeF(), points);
+        QCOMPARE(font.weight(), QFont::Bold);
+        QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
+    }
+
+    void oleColoursResolve_data() {
+        QTest::addColumn<quint32>("ole");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("menu text") << quint32{0x80000007} << QColor(1, 2, 3);
+        QTest::newRow("highlighted text") << quint32{0x8000000E} << QColor(4, 5, 6);
+        QTest::newRow("button text") << quint32{0x80000012} << QColor(7, 8, 9);
+        QTest::newRow("red is the lowest byte") << quint32{0x000000FF} << QColor(255, 0, 0);
+        QTest::newRow("blue is the third") << quint32{0x00FF8040} << QColor(0x40, 0x80, 0xFF);
+        QTest::newRow("no such system colour") << quint32{0x80000063} << QColor();
+    }
+    void oleColoursResolve() {
+        QFETCH(quint32, ole);
+        QFETCH(QColor, colour);
+        QPalette scheme;
+        scheme.setColor(QPalette::WindowText, QColor(1, 2, 3));
+        scheme.setColor(QPalette::HighlightedText, QColor(4, 5, 6));
+        scheme.setColor(QPalette::ButtonText, QColor(7, 8, 9));
+        QCOMPARE(ColorFromOle(ole, scheme), colour);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<QObject> MakeRenderingTest() {
+    return std::make_unique<RenderingTest>();
+}
+
+} // namespace orvante::qt_testing
+
+#include "rendering_test.moc"

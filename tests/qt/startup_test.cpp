@@ -1,0 +1,100 @@
+// Start-up, the window's frame and the typical event end to end.
+
+#include "tests/qt/suites.h"
+#include "tests/qt/support/shown_window.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+
+namespace orvante::qt_testing {
+namespace {
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startsEmptyWithTheCaretInTheFirstBox() {
+        ShownWindow shown;
+        QCOMPARE(shown.window().objectName(), QStringLiteral("frmCalc"));
+        QCOMPARE(shown.window().windowTitle(), QStringLiteral("Calculator"));
+        for (const char* name : {"txtNum1", "txtNum2", "txtResult"})
+            QVERIFY2(shown.box(QString::fromLatin1(name)).text().isEmpty(), name);
+        QCOMPARE(ShownWindow::focusName(), QStringLiteral("txtNum1"));
+        QVERIFY(shown.messages().isEmpty());
+    }
+
+    void sevenDividedByTwoGivesThreePointFive() {
+        ShownWindow shown;
+        QTest::keyClicks(&shown.box(QStringLiteral("txtNum1")), QStringLiteral("7"));
+        QTest::mouseClick(&shown.box(QStringLiteral("txtNum2")), Qt::LeftButton);
+        QTest::keyClicks(&shown.box(QStringLiteral("txtNum2")), QStringLiteral("2"));
+        QTest::mouseClick(&shown.button(QStringLiteral("cmdDiv")), Qt::LeftButton);
+        QCOMPARE(shown.box(QStringLiteral("txtResult")).text(), QStringLiteral("3.5"));
+        QCOMPARE(shown.box(QStringLiteral("txtNum1")).text(), QStringLiteral("7"));
+        QCOMPARE(shown.box(QStringLiteral("txtNum2")).text(), QStringLiteral("2"));
+        QVERIFY(shown.messages().isEmpty());
+    }
+
+    void isCentredAndOfFixedSizeWithTheMenuBarOutsideTheClientArea() {
+        ShownWindow shown;
+        QtCalculatorWindow& window = shown.window();
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
+
+        const QWidget* client = window.centralWidget();
+        QCOMPARE(client->size(), QSize(266, 179));
+        QCOMPARE(window.size(), QSize(266, window.menuBar()->height() + 179));
+        QCOMPARE(client->mapTo(&window, QPoint(0, 0)), QPoint(0, window.menuBar()->height()));
+
+        const QPoint screenCentre = window.screen()->availableGeometry().center();
+        const QPoint offCentre = window.frameGeometry().center() - screenCentre;
+        QVERIFY2(offCentre.manhattanLength() <= 2,
+                 qPrintable(
+                     QStringLiteral("off centre by %1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    }
+
+    void menuEntriesHaveNoSubEntriesAndDoNothing() {
+        ShownWindow shown;
+        shown.box(QStringLiteral("txtNum1")).setText(QStringLiteral("4"));
+        const QList<QAction*> entries = shown.window().menuBar()->actions();
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries[0]->objectName(), QStringLiteral("File"));
+        QCOMPARE(entries[0]->text(), QStringLiteral("&File"));
+        QCOMPARE(entries[1]->objectName(), QStringLiteral("About"));
+        QCOMPARE(entries[1]->text(), QStringLiteral("&About"));
+        for (QAction* entry : entries) {
+            QVERIFY(entry->menu() == nullptr);
+            entry->trigger();
+        }
+        QVERIFY(shown.window().isVisible());
+        QCOMPARE(shown.box(QStringLiteral("txtNum1")).text(), QStringLiteral("4"));
+        QVERIFY(shown.messages().isEmpty());
+    }
+
+    void closingTheWindowShowsNoMessage() {
+        ShownWindow shown;
+        shown.box(QStringLiteral("txtNum1")).setText(QStringLiteral("12"));
+        shown.box(QStringLiteral("txtNum2")).setText(QStringLiteral("3"));
+        QVERIFY(shown.window().close());
+        QVERIFY(!shown.window().isVisible());
+        QVERIFY(shown.messages().isEmpty());
+    }
+
+    void reportsItsNameAndVersion() {
+        QCOMPARE(QApplication::applicationName(), QStringLiteral("ORVANTE"));
+        QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.00"));
+    }
+};
+
+} // namespace
+
+std::unique_ptr<QObject> MakeStartupTest() {
+    return std::make_unique<StartupTest>();
+}
+
+} // namespace orvante::qt_testing
+
+#include "startup_test.moc"

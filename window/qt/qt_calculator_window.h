@@ -1,0 +1,52 @@
+#pragma once
+
+#include "window/calculator_window.h"
+#include "window/frm_calc_layout.h"
+#include "window/qt/message_box.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QLineEdit;
+
+namespace orvante {
+
+class ClientArea;
+
+// frmCalc on Qt Widgets. The menu bar sits above the client area, which holds the controls
+// at their layout rectangles. Every native event of a control goes to dispatch().
+class QtCalculatorWindow final : public QMainWindow, public CalculatorWindow {
+    Q_OBJECT
+
+public:
+    explicit QtCalculatorWindow(MessagePresenter presenter = ShowMessageBox,
+                                QWidget* parent = nullptr);
+
+    std::u16string text(ControlId box) const override;
+    void setText(ControlId box, std::u16string_view text) override;
+    void focusFirstNumber() override;
+    void showMessage(std::u16string_view message) override;
+    char16_t decimalSeparator() const override;
+    void endApplication() override;
+
+    ClientArea& clientArea() const { return *client_; }
+    QWidget& control(ControlId id) const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildMenuBar();
+    void buildControls();
+    void wireEvents(ControlId id, QWidget& control);
+    void applyColours();
+    QLineEdit& box(ControlId id) const;
+
+    MessagePresenter presenter_;
+    ClientArea* client_;
+    std::array<QWidget*, kFrmCalcControls.size()> controls_{};
+    bool placed_ = false;
+};
+
+} // namespace orvante
