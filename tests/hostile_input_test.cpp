@@ -11,6 +11,7 @@
 #include <cfloat>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,19 +99,56 @@ INSTANTIATE_TEST_SUITE_P(LookAlikes, HostileTextReads,
 INSTANTIATE_TEST_SUITE_P(
     HugeTexts, HostileTextReads,
     ::testing::Values(
-        // Leading zeros carry no digit of the value, however many there are.
-        HostileRead{"MillionZerosThenOne", Repeat(u'0', kMegabyte) + u"1", 1},
-        HostileRead{"HexMillionLeadingZeros", u"&H" + Repeat(u'0', kMegabyte) + u"FFFF", -1},
         // The exponent brings a huge or tiny mantissa back into range.
         HostileRead{"FourHundredZerosScaledBack", u"1" + Repeat(u'0', 400) + u"E-400", 1},
         HostileRead{"TinyFractionScaledBack", u"0." + Repeat(u'0', 400) + u"1E401", 1},
-        HostileRead{"MillionDigitNegativeExponent", u"1E-" + Repeat(u'9', kMegabyte), 0},
         // Thirty-digit exponents that still have a value.
         HostileRead{"ZeroWithThirtyDigitNegativeExponent", u"0E-" + Repeat(u'9', 30), 0},
         HostileRead{"NegativeWithThirtyDigitNegativeExponent", u"-7E-" + Repeat(u'9', 30), 0},
         // Just short of that midpoint still rounds down to the largest double.
         HostileRead{"JustShortOfTheMidpointAboveTheLargest", u"1.7976931348623158079E308", DBL_MAX},
         HostileRead{"ThirtyDigitExponentOfLeadingZeros", u"1E" + Repeat(u'0', 29) + u"5", 100000}),
+    testing::RowName());
+
+// Megabyte texts are made when their row runs, not when the rows are listed, since every test
+// process lists every row.
+struct MegabyteRead {
+    const char* name;
+    std::u16string (*text)();
+    std::optional<double> expected; // nothing: overflow
+};
+
+void PrintTo(const MegabyteRead& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MegabyteTextReads : public ::testing::TestWithParam<MegabyteRead> {};
+
+TEST_P(MegabyteTextReads, AsTheNumberAtTheFrontOrOverflows) {
+    const std::u16string text = GetParam().text();
+    const std::optional<double> expected = GetParam().expected;
+    try {
+        const double read = NumberFromText(text);
+        ASSERT_TRUE(expected.has_value()) << "no failure";
+        EXPECT_EQ(read, *expected);
+    } catch (const Failure& failure) {
+        EXPECT_FALSE(expected.has_value()) << "failed";
+        EXPECT_EQ(failure.kind(), FailureKind::Overflow);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pasted, MegabyteTextReads,
+    ::testing::Values(
+        // Leading zeros carry no digit of the value, however many there are.
+        MegabyteRead{"MillionZerosThenOne", [] { return Repeat(u'0', kMegabyte) + u"1"; }, 1},
+        MegabyteRead{"HexMillionLeadingZeros",
+                     [] { return u"&H" + Repeat(u'0', kMegabyte) + u"FFFF"; }, -1},
+        MegabyteRead{"MillionDigitNegativeExponent",
+                     [] { return u"1E-" + Repeat(u'9', kMegabyte); }, 0},
+        MegabyteRead{"MegabyteOfDigits", [] { return Repeat(u'9', kMegabyte); }, std::nullopt},
+        MegabyteRead{"HexMegabyteOfDigits", [] { return u"&H" + Repeat(u'F', kMegabyte); },
+                     std::nullopt}),
     testing::RowName());
 
 struct HostileOverflow {
@@ -135,9 +173,7 @@ TEST_P(HostileTextOverflows, WithOverflow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, HostileTextOverflows,
-    ::testing::Values(HostileOverflow{"MegabyteOfDigits", Repeat(u'9', kMegabyte)},
-                      HostileOverflow{"HexMegabyteOfDigits", u"&H" + Repeat(u'F', kMegabyte)},
-                      HostileOverflow{"NegativeWithThirtyDigitExponent", u"-5E" + Repeat(u'9', 30)},
+    ::testing::Values(HostileOverflow{"NegativeWithThirtyDigitExponent", u"-5E" + Repeat(u'9', 30)},
                       // Just past the midpoint between the largest double and the next power
                       // of two: the smallest kind of decimal that rounds to infinity.
                       HostileOverflow{"JustPastTheMidpointAboveTheLargest",
@@ -240,9 +276,16 @@ INSTANTIATE_TEST_SUITE_P(
                       HostilePaste{"NoBreakSpaceThenDigit", u"\u00A05", {kError}},
                       HostilePaste{"MinusZero", u"-0", {kError}},
                       HostilePaste{"HexMinusOne", u"&HFFFF", {}},
-                      HostilePaste{"OutOfRange", u"1E999", {kOverflow}},
-                      HostilePaste{"MegabyteOfDigits", Repeat(u'1', kMegabyte), {kOverflow}}),
+                      HostilePaste{"OutOfRange", u"1E999", {kOverflow}}),
     testing::RowName());
+
+TEST(PastingIntoTheSecondBox, MegabyteOfDigitsReportsOverflowAndIsKeptWhole) {
+    const std::u16string pasted = Repeat(u'1', kMegabyte);
+    FakeWindow window(u"0", u"7");
+    window.type(ControlId::txtNum2, pasted);
+    EXPECT_THAT(window.messages(), ElementsAre(kOverflow));
+    EXPECT_EQ(window.boxes[ControlId::txtNum2], pasted);
+}
 
 } // namespace
 } // namespace orvante

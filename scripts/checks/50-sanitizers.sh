@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The whole native suite, the Qt GUI tests included, built and run under ASan and UBSan: any
+# memory error, leak or undefined behaviour fails the test that hit it.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source scripts/packages.sh
+# The asan preset builds the Qt window and its tests like the dev preset does.
+SANITIZER_PACKAGES=(qt6-base-dev)
+scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${SANITIZER_PACKAGES[@]}"
+
+cmake --preset asan
+cmake --build --preset asan
+ctest --preset asan -j"$(nproc)"

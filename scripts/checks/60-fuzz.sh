@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The number conversions fuzzed against their independent oracles: first every seed from the
+# unit tables, then new inputs for a bounded time (ORVANTE_FUZZ_SECONDS, 60 by default). Any
+# finding fails; its input is kept in build/fuzz/findings/ to be replayed and made a test row.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source scripts/packages.sh
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+
+seconds="${ORVANTE_FUZZ_SECONDS:-60}"
+cmake --preset fuzz
+cmake --build --preset fuzz
+
+fuzzers=build/fuzz/tests/fuzz
+findings=build/fuzz/findings
+mkdir -p "$findings"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$fuzzers/orvante_fuzz_seeds" "$work/seeds/number_from_text" "$work/seeds/text_from_number"
+
+# Both fuzzers at once, one per core; each prints its random seed first, for replay with -seed.
+run_fuzzer() {
+    local name=$1
+    shift
+    mkdir -p "$work/corpus/$name"
+    "$fuzzers/orvante_fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$findings/$name-" "$@" \
+        "$work/corpus/$name" "$work/seeds/$name" >"$work/$name.log" 2>&1
+}
+run_fuzzer number_from_text -dict="$fuzzers/number_text.dict" &
+reading=$!
+run_fuzzer text_from_number &
+writing=$!
+
+status=0
+for name in number_from_text text_from_number; do
+    pid=$reading
+    [ "$name" = text_from_number ] && pid=$writing
+    if wait "$pid"; then
+        grep -E "^INFO: Seed:|^stat::number_of_executed_units" "$work/$name.log" | sed "s/^/$name: /"
+    else
+        echo "fuzz: $name found a fault" >&2
+        cat "$work/$name.log" >&2
+        status=1
+    fi
+done
+[ "$status" -eq 0 ] && echo "fuzz: no findings"
+exit "$status"
