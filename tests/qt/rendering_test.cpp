@@ -7,7 +7,10 @@
 #include "window/qt/ole_color_resolver.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 
 namespace orvante::qt_testing {
@@ -124,6 +127,17 @@ private Q_SLOTS:
         QCOMPARE(picture.count(kRed, label), 0);
     }
 
+    void theLabelsTextFitsItsBox() {
+        ShownWindow shown;
+        const auto& label = static_cast<const QLabel&>(shown.widget(QStringLiteral("lblBCalc")));
+        const int textWidth = QFontMetrics(label.font()).horizontalAdvance(label.text());
+        QVERIFY2(textWidth <= label.width(),
+                 qPrintable(QStringLiteral("%1 px of text in %2 px, drawn in %3")
+                                .arg(textWidth)
+                                .arg(label.width())
+                                .arg(QFontInfo(label.font()).family())));
+    }
+
     void theColoursFollowTheDesktopScheme() {
         ShownWindow shown;
         const QColor menuText(0, 64, 0);
@@ -184,6 +198,8 @@ private Q_SLOTS:
         QCOMPARE(font.pointSizeF(), points);
         QCOMPARE(font.weight(), QFont::Bold);
         QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
+        // Whatever face stands in for it is drawn bold too.
+        QVERIFY(QFontInfo(font).bold());
     }
 
     void oleColoursResolve_data() {

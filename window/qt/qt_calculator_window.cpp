@@ -5,6 +5,7 @@
 #include "window/qt/client_area.h"
 #include "window/qt/controls_from_layout.h"
 #include "window/qt/desktop_palette_watcher.h"
+#include "window/qt/font_substitutes.h"
 #include "window/qt/qt_text.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ QtCalculatorWindow::QtCalculatorWindow(MessagePresenter presenter, QWidget* pare
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    RegisterFontSubstitutes();
     buildMenuBar();
     setCentralWidget(client_);
     buildControls();
