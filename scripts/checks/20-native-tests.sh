@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The native build with warnings as errors, and its whole test suite.
+# The native build with warnings as errors, and its whole test suite, the Qt window's GUI
+# tests included (they run on Qt's offscreen platform: no display needed).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/packages.sh
-scripts/install-deps.sh "${CORE_PACKAGES[@]}"
+scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${QT_PACKAGES[@]}"
 
 cmake --preset dev
 cmake --build --preset dev
