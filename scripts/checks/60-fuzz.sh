@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The number conversions fuzzed against their independent oracles: first every seed from the
-# unit tables, then new inputs for a bounded time (ORVANTE_FUZZ_SECONDS, 60 by default). Any
-# finding fails; its input is kept in build/fuzz/findings/ to be replayed and made a test row.
+# The number conversions fuzzed against their independent oracles, and the operation buttons
+# against the reading and operation rules: first every seed from the unit tables, then new
+# inputs for a bounded time (ORVANTE_FUZZ_SECONDS, 60 by default). Any finding fails; its input
+# is kept in build/fuzz/findings/ to be replayed and made a test row.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/packages.sh
@@ -17,9 +18,11 @@ findings=build/fuzz/findings
 mkdir -p "$findings"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$fuzzers/orvante_fuzz_seeds" "$work/seeds/number_from_text" "$work/seeds/text_from_number"
+"$fuzzers/orvante_fuzz_seeds" "$work/seeds/number_from_text" "$work/seeds/text_from_number" \
+    "$work/seeds/operation"
 
-# Both fuzzers at once, one per core; each prints its random seed first, for replay with -seed.
+# All fuzzers at once, sharing the cores; each prints its random seed first, for replay with
+# -seed.
 run_fuzzer() {
     local name=$1
     shift
@@ -28,16 +31,17 @@ run_fuzzer() {
         -print_final_stats=1 -artifact_prefix="$findings/$name-" "$@" \
         "$work/corpus/$name" "$work/seeds/$name" >"$work/$name.log" 2>&1
 }
+declare -A pids
 run_fuzzer number_from_text -dict="$fuzzers/number_text.dict" &
-reading=$!
+pids[number_from_text]=$!
 run_fuzzer text_from_number &
-writing=$!
+pids[text_from_number]=$!
+run_fuzzer operation -dict="$fuzzers/number_text.dict" &
+pids[operation]=$!
 
 status=0
-for name in number_from_text text_from_number; do
-    pid=$reading
-    [ "$name" = text_from_number ] && pid=$writing
-    if wait "$pid"; then
+for name in number_from_text text_from_number operation; do
+    if wait "${pids[$name]}"; then
         grep -E "^INFO: Seed:|^stat::number_of_executed_units" "$work/$name.log" | sed "s/^/$name: /"
     else
         echo "fuzz: $name found a fault" >&2

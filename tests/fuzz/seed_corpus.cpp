@@ -1,5 +1,5 @@
 // Writes the fuzzers' seed corpora: the texts and values of the unit tables, in the fuzzers'
-// byte form. Usage: orvante_fuzz_seeds READING_DIR WRITING_DIR
+// byte form. Usage: orvante_fuzz_seeds READING_DIR WRITING_DIR OPERATION_DIR
 
 #include "tests/fuzz/fuzz_text.h"
 
@@ -122,6 +122,38 @@ const std::vector<std::string> kWritingSeeds = {"3.5",
                                                 "4.9406564584124654e-324",
                                                 "1e-310"};
 
+// A button (0 to 5: + - * / ^ AVG) and the two box texts.
+struct OperationSeed {
+    char button;
+    std::u16string num1;
+    std::u16string num2;
+};
+
+const std::vector<OperationSeed> kOperationSeeds = {{0, u"", u""},
+                                                    {3, u"", u""},
+                                                    {4, u"", u""},
+                                                    {0, u"7", u"2"},
+                                                    {1, u"7", u"2"},
+                                                    {2, u"7", u"2"},
+                                                    {3, u"7", u"2"},
+                                                    {4, u"7", u"2"},
+                                                    {5, u"7", u"2"},
+                                                    {3, u"1", u"3"},
+                                                    {4, u"-8", u"3"},
+                                                    {4, u"-8", u"0.5"},
+                                                    {4, u"2", u"0.5"},
+                                                    {3, u"5", u"0"},
+                                                    {4, u"0", u"-1"},
+                                                    {1, u"abc", u"4"},
+                                                    {0, u"1E308", u"1E308"},
+                                                    {5, u"1.7976931348623157E308", u"1E308"},
+                                                    {2, u"1E-300", u"-1E-300"},
+                                                    {0, u"1E999", u"1"},
+                                                    {5, u"1", u"1E999"},
+                                                    {4, u"-0", u"3"},
+                                                    {4, u"&HFFFF", u"0.5"},
+                                                    {3, u"4.9E-324", u"0.5"}};
+
 void WriteSeed(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
 }
@@ -133,14 +165,16 @@ std::string BitsOf(double value) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s READING_DIR WRITING_DIR\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s READING_DIR WRITING_DIR OPERATION_DIR\n", argv[0]);
         return 2;
     }
     const std::filesystem::path reading = argv[1];
     const std::filesystem::path writing = argv[2];
     std::filesystem::create_directories(reading);
+    const std::filesystem::path operation = argv[3];
     std::filesystem::create_directories(writing);
+    std::filesystem::create_directories(operation);
 
     int count = 0;
     for (const std::u16string& text : kReadingSeeds)
@@ -153,5 +187,10 @@ int main(int argc, char** argv) {
     for (const double value :
          {DBL_MAX, -DBL_MAX, DBL_MIN, std::numeric_limits<double>::denorm_min(), -0.0, 1.0 / 3})
         WriteSeed(writing / ("bits-" + std::to_string(++count)), BitsOf(value));
+
+    count = 0;
+    for (const OperationSeed& seed : kOperationSeeds)
+        WriteSeed(operation / ("table-" + std::to_string(++count)),
+                  seed.button + orvante::fuzz::FuzzBytesFromText(seed.num1 + u"|" + seed.num2));
     return 0;
 }
