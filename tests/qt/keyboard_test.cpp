@@ -1,10 +1,12 @@
-// Focus and keys: the tab order, access keys, Space on a button, and the tooltips.
+// Focus and keys: the tab order, access keys, Space on a button; and the tooltips.
 
 #include "tests/qt/suites.h"
 #include "tests/qt/support/shown_window.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 namespace orvante::qt_testing {
 namespace {
@@ -111,6 +113,25 @@ private Q_SLOTS:
         QCOMPARE(shown.box(QStringLiteral("txtNum1")).text(), QStringLiteral("0"));
         QCOMPARE(shown.box(QStringLiteral("txtNum2")).text(), QStringLiteral("8"));
         QVERIFY(shown.messages().isEmpty());
+    }
+
+    void hoveringShowsTheLabelsTooltipAndNoneOverAvg() {
+        ShownWindow shown;
+        const auto hover = [](QWidget& widget) {
+            const QPoint inside = widget.rect().center();
+            QHelpEvent over(QEvent::ToolTip, inside, widget.mapToGlobal(inside));
+            QCoreApplication::sendEvent(&widget, &over);
+        };
+        hover(shown.widget(QStringLiteral("lblBCalc")));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("By Olvexa!"));
+
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        hover(shown.widget(QStringLiteral("cmdAVG")));
+        QTest::qWait(100);
+        QVERIFY(!QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QString());
     }
 
     void tooltips_data() {

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 namespace orvante::qt_testing {
 namespace {
@@ -74,11 +75,27 @@ private Q_SLOTS:
         QVERIFY(shown.messages().isEmpty());
     }
 
-    void closingTheWindowShowsNoMessage() {
+    // The application's own event loop ends, with no message, however the window goes.
+    void exitAndClosingEndTheApplication_data() {
+        QTest::addColumn<bool>("byExit");
+        QTest::newRow("cmdExit") << true;
+        QTest::newRow("closing the window") << false;
+    }
+    void exitAndClosingEndTheApplication() {
+        QFETCH(bool, byExit);
         ShownWindow shown;
         shown.box(QStringLiteral("txtNum1")).setText(QStringLiteral("12"));
         shown.box(QStringLiteral("txtNum2")).setText(QStringLiteral("3"));
-        QVERIFY(shown.window().close());
+        QTimer::singleShot(0, &shown.window(), [&shown, byExit] {
+            if (byExit)
+                QTest::mouseClick(&shown.button(QStringLiteral("cmdExit")), Qt::LeftButton);
+            else
+                shown.window().close();
+        });
+        // Should the loop not end, this ends it with a code the test rejects.
+        QTimer::singleShot(5000, &shown.window(), [] { QCoreApplication::exit(1); });
+
+        QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!shown.window().isVisible());
         QVERIFY(shown.messages().isEmpty());
     }

@@ -30,9 +30,6 @@ public:
     char16_t decimalSeparator() const override;
     void endApplication() override;
 
-    ClientArea& clientArea() const { return *client_; }
-    QWidget& control(ControlId id) const;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -41,6 +38,7 @@ private:
     void buildControls();
     void wireEvents(ControlId id, QWidget& control);
     void applyColours();
+    QWidget& control(ControlId id) const;
     QLineEdit& box(ControlId id) const;
 
     MessagePresenter presenter_;
