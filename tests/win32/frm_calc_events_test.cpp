@@ -1,0 +1,284 @@
+// frmCalc driven as the user drives it: keystrokes through the dialog manager, button clicks,
+// the click in the result box, Tab, the access keys, failures and closing.
+
+#include "tests/support/row_name.h"
+#include "tests/win32/frm_calc_fixture.h"
+#include "window/report_failure.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace orvante::win32::testing {
+namespace {
+
+class FrmCalc : public FrmCalcFixture, public ::testing::Test {};
+
+TEST_F(FrmCalc, StartsWithEmptyBoxesFocusInFirstNumberAndNoMessage) {
+    EXPECT_TRUE(IsWindowVisible(frame));
+    for (const ControlId box : {ControlId::txtNum1, ControlId::txtNum2, ControlId::txtResult})
+        EXPECT_EQ(Utf8(textOf(box)), "");
+    EXPECT_EQ(focused(), ControlId::txtNum1);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+struct OperationRow {
+    std::string_view name;
+    std::u16string_view num1;
+    std::u16string_view num2;
+    ControlId button;
+    std::string_view result;
+};
+
+void PrintTo(const OperationRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Operation : public FrmCalcFixture, public ::testing::TestWithParam<OperationRow> {};
+
+TEST_P(Operation, WritesItsResultAndLeavesTheEntriesAlone) {
+    const OperationRow& row = GetParam();
+    paste(ControlId::txtNum1, row.num1);
+    paste(ControlId::txtNum2, row.num2);
+    click(row.button);
+    // Results use the locale's separator; the table writes them with a point.
+    std::string expected(row.result);
+    std::replace(expected.begin(), expected.end(), '.',
+                 static_cast<char>(frmCalc->decimalSeparator()));
+    EXPECT_EQ(Utf8(textOf(ControlId::txtResult)), expected);
+    EXPECT_EQ(Utf8(textOf(ControlId::txtNum1)), Utf8(row.num1));
+    EXPECT_EQ(Utf8(textOf(ControlId::txtNum2)), Utf8(row.num2));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(FrmCalc, Operation, ::testing::Values(
+    OperationRow{"Plus",          u"7",   u"2",   ControlId::cmdPlus,  "9"},
+    OperationRow{"Minus",         u"7",   u"2",   ControlId::cmdMinus, "5"},
+    OperationRow{"Mult",          u"7",   u"2",   ControlId::cmdMult,  "14"},
+    OperationRow{"Div",           u"7",   u"2",   ControlId::cmdDiv,   "3.5"},
+    OperationRow{"Exp",           u"7",   u"2",   ControlId::cmdExp,   "49"},
+    OperationRow{"AVG",           u"7",   u"2",   ControlId::cmdAVG,   "4.5"},
+    OperationRow{"FirstIsLeft",   u"abc", u"4",   ControlId::cmdMinus, "-4"},
+    OperationRow{"RootOfTwo",     u"2",   u"0.5", ControlId::cmdExp,   "1.4142135623731"},
+    OperationRow{"Third",         u"1",   u"3",   ControlId::cmdDiv,   "0.333333333333333"}),
+    orvante::testing::RowName{});
+// clang-format on
+
+struct FailureRow {
+    std::string_view name;
+    std::u16string_view num1;
+    std::u16string_view num2;
+    ControlId button;
+    FailureKind kind;
+};
+
+void PrintTo(const FailureRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class FailingOperation : public FrmCalcFixture, public ::testing::TestWithParam<FailureRow> {};
+
+TEST_P(FailingOperation, ReportsOnceAndKeepsWindowAndResult) {
+    const FailureRow& row = GetParam();
+    paste(ControlId::txtNum1, u"40");
+    paste(ControlId::txtNum2, u"1");
+    click(ControlId::cmdPlus);
+    paste(ControlId::txtNum1, row.num1);
+    paste(ControlId::txtNum2, row.num2);
+    const std::size_t before = messages.shown.size();
+
+    click(row.button);
+
+    ASSERT_EQ(messages.shown.size(), before + 1);
+    EXPECT_EQ(Utf8(messages.shown.back().message), Utf8(FailureMessage(row.kind)));
+    EXPECT_EQ(Utf8(messages.shown.back().title), "ORVANTE");
+    EXPECT_EQ(Utf8(textOf(ControlId::txtResult)), "41");
+    EXPECT_TRUE(IsWindow(frame));
+    EXPECT_FALSE(quitPosted);
+
+    paste(ControlId::txtNum1, u"7");
+    paste(ControlId::txtNum2, u"2");
+    click(ControlId::cmdMult);
+    EXPECT_EQ(Utf8(textOf(ControlId::txtResult)), "14") << "the window goes on working";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(FrmCalc, FailingOperation, ::testing::Values(
+    FailureRow{"DivisionByZero",      u"5",    u"0",    ControlId::cmdDiv,  FailureKind::DivisionByZero},
+    FailureRow{"ZeroOverZero",        u"",     u"",     ControlId::cmdDiv,  FailureKind::Overflow},
+    FailureRow{"NegativeRoot",        u"-8",   u"0.5",  ControlId::cmdExp,  FailureKind::InvalidArgument},
+    FailureRow{"FirstOutOfRange",     u"1E999", u"1",   ControlId::cmdPlus, FailureKind::Overflow}),
+    orvante::testing::RowName{});
+// clang-format on
+
+struct TypingRow {
+    std::string_view name;
+    std::u16string_view num1;
+    std::u16string_view keys;   // typed into txtNum2, which starts empty; \b deletes
+    std::string_view afterEach; // per key: e "error", o the overflow message, - nothing
+};
+
+void PrintTo(const TypingRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class TypingIntoSecondNumber : public FrmCalcFixture, public ::testing::TestWithParam<TypingRow> {};
+
+TEST_P(TypingIntoSecondNumber, ChecksAtEachKeystroke) {
+    const TypingRow& row = GetParam();
+    paste(ControlId::txtNum1, row.num1);
+    pressKey(VK_TAB);
+    ASSERT_EQ(focused(), ControlId::txtNum2);
+
+    std::string seen;
+    for (const char16_t key : row.keys) {
+        const std::size_t before = messages.shown.size();
+        typeKey(key);
+        if (messages.shown.size() == before) {
+            seen += '-';
+        } else {
+            ASSERT_EQ(messages.shown.size(), before + 1) << "one message per keystroke";
+            const std::u16string& message = messages.shown.back().message;
+            seen += message == u"error"                                ? 'e'
+                    : message == FailureMessage(FailureKind::Overflow) ? 'o'
+                                                                       : '?';
+        }
+    }
+    EXPECT_EQ(seen, row.afterEach);
+    EXPECT_TRUE(IsWindow(frame));
+    EXPECT_EQ(focused(), ControlId::txtNum2) << "typing goes on where it was";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(FrmCalc, TypingIntoSecondNumber, ::testing::Values(
+    TypingRow{"ZeroWithFirstEmpty",   u"",  u"0",       "e"},
+    TypingRow{"FiveThenDeleted",      u"",  u"5\b",     "-e"},
+    TypingRow{"ZeroPointFive",        u"",  u"0.5",     "ee-"},
+    TypingRow{"MinusSign",            u"",  u"-",       "e"},
+    TypingRow{"Letter",               u"0", u"x",       "e"},
+    TypingRow{"ZeroWithThreeFirst",   u"3", u"0",       "-"},
+    TypingRow{"OutOfRangeAtLastKey",  u"",  u"1E999",   "----o"},
+    TypingRow{"FirstOutOfRange",      u"1E999", u"7",   "o"}),
+    orvante::testing::RowName{});
+// clang-format on
+
+TEST_F(FrmCalc, ClearShowsErrorOnceInsideItThenEmptiesAndFocusesFirstNumber) {
+    paste(ControlId::txtNum1, u"7");
+    paste(ControlId::txtNum2, u"2");
+    click(ControlId::cmdPlus);
+
+    click(ControlId::cmdClear);
+
+    ASSERT_EQ(messages.shown.size(), 1u);
+    const RecordingPresenter::Shown& during = messages.shown.front();
+    EXPECT_EQ(Utf8(during.message), "error");
+    EXPECT_EQ(Utf8(during.result), "") << "result emptied first";
+    EXPECT_EQ(Utf8(during.num1), "") << "then the first number";
+    EXPECT_EQ(Utf8(during.num2), "");
+    EXPECT_NE(during.focus, control(ControlId::txtNum1)) << "focus moves only after the message";
+    for (const ControlId box : {ControlId::txtNum1, ControlId::txtNum2, ControlId::txtResult})
+        EXPECT_EQ(Utf8(textOf(box)), "");
+    EXPECT_EQ(focused(), ControlId::txtNum1);
+}
+
+TEST_F(FrmCalc, ClearWithSecondNumberAlreadyEmptyShowsNothing) {
+    paste(ControlId::txtNum1, u"7");
+    click(ControlId::cmdClear);
+    EXPECT_TRUE(messages.shown.empty()) << "setting the same text is no change";
+    EXPECT_EQ(Utf8(textOf(ControlId::txtNum1)), "");
+    EXPECT_EQ(focused(), ControlId::txtNum1);
+}
+
+TEST_F(FrmCalc, TabFollowsTheTableOrderPassingOverTheLabel) {
+    const std::vector<ControlId> expected{
+        ControlId::txtNum2,  ControlId::cmdPlus,   ControlId::cmdMinus, ControlId::cmdMult,
+        ControlId::cmdDiv,   ControlId::txtResult, ControlId::cmdExp,   ControlId::cmdExit,
+        ControlId::cmdClear, ControlId::cmdAVG,    ControlId::txtNum1};
+    std::vector<ControlId> visited;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        pressKey(VK_TAB);
+        visited.push_back(focused());
+    }
+    EXPECT_EQ(visited, expected);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+class AccessKeyFrom : public FrmCalcFixture, public ::testing::TestWithParam<ControlLayout> {};
+
+TEST_P(AccessKeyFrom, AltCClears) {
+    paste(ControlId::txtNum1, u"7");
+    paste(ControlId::txtNum2, u"2");
+    focus(GetParam().id);
+    pressAlt(u'c');
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(Utf8(messages.shown.front().message), "error");
+    EXPECT_EQ(Utf8(textOf(ControlId::txtNum1)), "");
+    EXPECT_EQ(Utf8(textOf(ControlId::txtNum2)), "");
+    EXPECT_EQ(focused(), ControlId::txtNum1);
+}
+
+TEST_P(AccessKeyFrom, AltXEndsTheApplicationWithoutMessage) {
+    paste(ControlId::txtNum1, u"7");
+    focus(GetParam().id);
+    pressAlt(u'x');
+    EXPECT_FALSE(IsWindow(frame));
+    EXPECT_EQ(frmCalc->handle(), nullptr);
+    EXPECT_TRUE(quitPosted);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+std::vector<ControlLayout> FocusableControls() {
+    std::vector<ControlLayout> rows;
+    std::copy_if(kFrmCalcControls.begin(), kFrmCalcControls.end(), std::back_inserter(rows),
+                 [](const ControlLayout& row) { return row.kind != ControlKind::Label; });
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(FrmCalc, AccessKeyFrom, ::testing::ValuesIn(FocusableControls()),
+                         orvante::testing::RowName{});
+
+TEST_F(FrmCalc, ClickInResultBoxSendsFocusToFirstNumber) {
+    paste(ControlId::txtNum1, u"7");
+    paste(ControlId::txtNum2, u"2");
+    click(ControlId::cmdPlus);
+    focus(ControlId::cmdDiv);
+
+    clickResultBox();
+
+    EXPECT_EQ(focused(), ControlId::txtNum1);
+    EXPECT_EQ(Utf8(textOf(ControlId::txtResult)), "9");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(FrmCalc, EnterAndEscapeInABoxPressNoButton) {
+    paste(ControlId::txtNum1, u"7");
+    paste(ControlId::txtNum2, u"2");
+    for (const ControlId box : {ControlId::txtNum1, ControlId::txtNum2}) {
+        focus(box);
+        pressKey(VK_RETURN);
+        pressKey(VK_ESCAPE);
+    }
+    EXPECT_EQ(Utf8(textOf(ControlId::txtResult)), "");
+    EXPECT_TRUE(IsWindow(frame));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(FrmCalc, ClosingWithNumbersEndsWithoutMessage) {
+    paste(ControlId::txtNum1, u"7");
+    paste(ControlId::txtNum2, u"2");
+    closeWindow();
+    EXPECT_FALSE(IsWindow(frame));
+    EXPECT_TRUE(quitPosted);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(FrmCalc, ChangingFirstNumberAloneRunsNoCheck) {
+    focus(ControlId::txtNum1);
+    typeKey(u'0');
+    typeKey(u'\b');
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+} // namespace
+} // namespace orvante::win32::testing

@@ -1,0 +1,108 @@
+#include "tests/win32/frm_calc_fixture.h"
+
+#include "window/win32/message_loop.h"
+
+namespace orvante {
+
+void PrintTo(const ControlLayout& row, std::ostream* out) {
+    *out << row.name;
+}
+
+} // namespace orvante
+
+namespace orvante::win32::testing {
+namespace {
+
+constexpr LPARAM kKeyRepeatOnce = 1;
+constexpr LPARAM kAltHeld = LPARAM{1} << 29;
+
+} // namespace
+
+FrmCalcFixture::FrmCalcFixture()
+    : frmCalc(std::make_unique<Win32CalculatorWindow>(GetModuleHandleW(nullptr), messages)) {
+    frame = frmCalc->handle();
+    frmCalc->show(SW_SHOWNORMAL);
+    pump();
+}
+
+FrmCalcFixture::~FrmCalcFixture() {
+    frmCalc.reset();
+    pump();
+}
+
+ControlId FrmCalcFixture::focused() const {
+    const HWND focus = GetFocus();
+    for (const ControlLayout& row : kFrmCalcControls) {
+        if (control(row.id) == focus)
+            return row.id;
+    }
+    ADD_FAILURE() << "the focus is on no control of frmCalc";
+    return ControlId::lblBCalc;
+}
+
+void FrmCalcFixture::paste(ControlId box, std::u16string_view text) {
+    const std::wstring wide = WideText(text);
+    SendMessageW(control(box), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+    pump();
+}
+
+void FrmCalcFixture::click(ControlId button) {
+    SendMessageW(control(button), BM_CLICK, 0, 0);
+    pump();
+}
+
+void FrmCalcFixture::clickResultBox() {
+    const HWND box = control(ControlId::txtResult);
+    const LPARAM inside = MAKELPARAM(4, 4);
+    PostMessageW(box, WM_LBUTTONDOWN, MK_LBUTTON, inside);
+    PostMessageW(box, WM_LBUTTONUP, 0, inside);
+    pump();
+}
+
+void FrmCalcFixture::focus(ControlId id) {
+    SetFocus(control(id));
+    pump();
+}
+
+void FrmCalcFixture::typeKey(char16_t key) {
+    PostMessageW(GetFocus(), WM_CHAR, key, kKeyRepeatOnce);
+    pump();
+}
+
+void FrmCalcFixture::pressKey(UINT virtualKey) {
+    PostMessageW(GetFocus(), WM_KEYDOWN, virtualKey, kKeyRepeatOnce);
+    pump();
+}
+
+void FrmCalcFixture::pressAlt(char16_t letter) {
+    PostMessageW(GetFocus(), WM_SYSCHAR, letter, kKeyRepeatOnce | kAltHeld);
+    pump();
+}
+
+void FrmCalcFixture::closeWindow() {
+    PostMessageW(frame, WM_CLOSE, 0, 0);
+    pump();
+}
+
+void FrmCalcFixture::pump() {
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            quitPosted = true;
+            continue;
+        }
+        RouteMessage(frame, message);
+    }
+}
+
+std::string Utf8(std::u16string_view text) {
+    const std::wstring wide = WideText(text);
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), narrow.data(), size,
+                        nullptr, nullptr);
+    return narrow;
+}
+
+} // namespace orvante::win32::testing

@@ -1,0 +1,54 @@
+#pragma once
+
+// A real frmCalc, shown, driven with the messages the user's keyboard and mouse would send.
+// Keystrokes go through the same RouteMessage (IsDialogMessageW) as the application's loop.
+
+#include "tests/win32/recording_presenter.h"
+#include "window/win32/win32_calculator_window.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+#include <string>
+
+namespace orvante {
+
+// Names a layout row in test output by its control.
+void PrintTo(const ControlLayout& row, std::ostream* out);
+
+} // namespace orvante
+
+namespace orvante::win32::testing {
+
+class FrmCalcFixture {
+protected:
+    FrmCalcFixture();
+    ~FrmCalcFixture();
+
+    HWND control(ControlId id) const { return frmCalc->control(id); }
+    std::u16string textOf(ControlId box) const { return frmCalc->text(box); }
+    ControlId focused() const;
+
+    // What a paste does: replaces the box's text in one change.
+    void paste(ControlId box, std::u16string_view text);
+    void click(ControlId button);
+    void clickResultBox();
+    void focus(ControlId id);
+    void typeKey(char16_t key);
+    void pressKey(UINT virtualKey);
+    void pressAlt(char16_t letter);
+    void closeWindow();
+
+    // Delivers everything posted so far, as the message loop would.
+    void pump();
+
+    bool quitPosted = false;
+    RecordingPresenter messages;
+    std::unique_ptr<Win32CalculatorWindow> frmCalc;
+    HWND frame = nullptr;
+};
+
+// Readable failure output for the window's UTF-16 texts.
+std::string Utf8(std::u16string_view text);
+
+} // namespace orvante::win32::testing

@@ -1,0 +1,177 @@
+// frmCalc as built from the layout tables: every control where its row puts it, with its
+// caption, font, tooltip and tab stop; the menu bar, colours and lines.
+
+#include "tests/support/row_name.h"
+#include "tests/win32/frm_calc_fixture.h"
+#include "window/ole_color.h"
+#include "window/win32/command_ids.h"
+#include "window/win32/ole_color_gdi.h"
+#include "window/win32/window_dpi.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace orvante::win32::testing {
+namespace {
+
+int Pixels(int twips, HWND window) {
+    return PixelsFromTwips(twips, static_cast<int>(DpiOfWindow(window)));
+}
+
+std::wstring WindowClassName(HWND window) {
+    wchar_t name[64]{};
+    GetClassNameW(window, name, static_cast<int>(std::size(name)));
+    return name;
+}
+
+class EachControl : public FrmCalcFixture, public ::testing::TestWithParam<ControlLayout> {};
+
+TEST_P(EachControl, SitsAtItsTwipsRectangle) {
+    const ControlLayout& row = GetParam();
+    RECT bounds{};
+    GetWindowRect(control(row.id), &bounds);
+    MapWindowPoints(HWND_DESKTOP, frame, reinterpret_cast<POINT*>(&bounds), 2);
+    EXPECT_EQ(bounds.left, Pixels(row.bounds.left, frame));
+    EXPECT_EQ(bounds.top, Pixels(row.bounds.top, frame));
+    EXPECT_EQ(bounds.right - bounds.left, Pixels(row.bounds.width, frame));
+    EXPECT_EQ(bounds.bottom - bounds.top, Pixels(row.bounds.height, frame));
+}
+
+TEST_P(EachControl, HasItsKindCaptionAndTabStop) {
+    const ControlLayout& row = GetParam();
+    const HWND child = control(row.id);
+    const wchar_t* expectedClass = row.kind == ControlKind::TextBox      ? L"Edit"
+                                   : row.kind == ControlKind::PushButton ? L"Button"
+                                                                         : L"Static";
+    EXPECT_EQ(CompareStringOrdinal(WindowClassName(child).c_str(), -1, expectedClass, -1, TRUE),
+              CSTR_EQUAL);
+    EXPECT_EQ(GetDlgCtrlID(child), CommandIdOf(row.id));
+    EXPECT_EQ(Utf8(textOf(row.id)), Utf8(row.caption));
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(child, GWL_STYLE));
+    EXPECT_EQ((style & WS_TABSTOP) != 0, row.kind != ControlKind::Label);
+    if (row.kind == ControlKind::PushButton) {
+        EXPECT_EQ(style & BS_TYPEMASK, static_cast<DWORD>(BS_PUSHBUTTON)) << "never a default";
+    }
+    if (row.kind == ControlKind::TextBox) {
+        EXPECT_EQ((style & ES_READONLY) != 0, row.readOnly);
+        EXPECT_NE(style & ES_RIGHT, 0u);
+        EXPECT_EQ(style & ES_MULTILINE, 0u);
+        EXPECT_GE(SendMessageW(child, EM_GETLIMITTEXT, 0, 0), 0x7FFFFFFE) << "no length limit";
+    }
+}
+
+TEST_P(EachControl, UsesItsFontOrTheDialogFont) {
+    const ControlLayout& row = GetParam();
+    LOGFONTW font{};
+    ASSERT_NE(GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control(row.id), WM_GETFONT, 0, 0)),
+                         sizeof font, &font),
+              0);
+    if (!row.font) {
+        EXPECT_EQ(std::wstring(font.lfFaceName),
+                  std::wstring(DialogFontAtDpi(DpiOfWindow(frame)).lfFaceName));
+        return;
+    }
+    EXPECT_EQ(Utf8(Utf16Text(font.lfFaceName)), "MS Sans Serif");
+    EXPECT_EQ(font.lfWeight, 700);
+    EXPECT_FALSE(font.lfItalic || font.lfUnderline || font.lfStrikeOut);
+    EXPECT_EQ(font.lfHeight,
+              -std::lround(row.font->points * DpiOfWindow(frame) / 72.0)); // points at the DPI
+}
+
+TEST_P(EachControl, HasItsTooltipOrNone) {
+    const ControlLayout& row = GetParam();
+    const HWND tooltip = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr);
+    HWND ours = tooltip;
+    while (ours != nullptr && GetWindow(ours, GW_OWNER) != frame)
+        ours = FindWindowExW(nullptr, ours, TOOLTIPS_CLASSW, nullptr);
+    ASSERT_NE(ours, nullptr);
+    wchar_t text[80]{};
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = frame;
+    tool.uId = reinterpret_cast<UINT_PTR>(control(row.id));
+    tool.lpszText = text;
+    const bool found = SendMessageW(ours, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_EQ(found, !row.tooltip.empty());
+    if (found) {
+        SendMessageW(ours, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+        EXPECT_EQ(Utf8(Utf16Text(text)), Utf8(row.tooltip));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FrmCalc, EachControl, ::testing::ValuesIn(kFrmCalcControls),
+                         orvante::testing::RowName{});
+
+class FrmCalcWindow : public FrmCalcFixture, public ::testing::Test {};
+
+TEST_F(FrmCalcWindow, HasTheTableClientSizeCaptionAndIsCentred) {
+    RECT client{};
+    GetClientRect(frame, &client);
+    EXPECT_EQ(client.right, Pixels(kFrmCalc.clientWidth, frame));
+    EXPECT_EQ(client.bottom, Pixels(kFrmCalc.clientHeight, frame));
+    wchar_t caption[32]{};
+    GetWindowTextW(frame, caption, static_cast<int>(std::size(caption)));
+    EXPECT_EQ(Utf8(Utf16Text(caption)), "Calculator");
+
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(frame, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    RECT outer{};
+    GetWindowRect(frame, &outer);
+    EXPECT_NEAR(outer.left + outer.right, monitor.rcWork.left + monitor.rcWork.right, 1);
+    EXPECT_NEAR(outer.top + outer.bottom, monitor.rcWork.top + monitor.rcWork.bottom, 1);
+}
+
+TEST_F(FrmCalcWindow, MenuBarHasFileAndAboutThatDoNothing) {
+    const HMENU menuBar = GetMenu(frame);
+    ASSERT_EQ(GetMenuItemCount(menuBar), static_cast<int>(kFrmCalcMenuBar.size()));
+    for (int i = 0; i < GetMenuItemCount(menuBar); ++i) {
+        wchar_t caption[16]{};
+        GetMenuStringW(menuBar, static_cast<UINT>(i), caption, static_cast<int>(std::size(caption)),
+                       MF_BYPOSITION);
+        EXPECT_EQ(Utf8(Utf16Text(caption)),
+                  Utf8(kFrmCalcMenuBar[static_cast<std::size_t>(i)].caption));
+        EXPECT_EQ(GetSubMenu(menuBar, i), nullptr);
+        SendMessageW(frame, WM_COMMAND, GetMenuItemID(menuBar, i), 0);
+    }
+    pump();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_NE(frmCalc->handle(), nullptr);
+}
+
+TEST_F(FrmCalcWindow, LabelIsDrawnInItsSystemColours) {
+    const HDC dc = GetDC(control(ControlId::lblBCalc));
+    const auto brush = reinterpret_cast<HBRUSH>(
+        SendMessageW(frame, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                     reinterpret_cast<LPARAM>(control(ControlId::lblBCalc))));
+    EXPECT_EQ(brush, GetSysColorBrush(kSystemColorButtonText));
+    EXPECT_EQ(GetTextColor(dc), GetSysColor(kSystemColorHighlightText));
+    EXPECT_EQ(GetBkColor(dc), GetSysColor(kSystemColorButtonText));
+    ReleaseDC(control(ControlId::lblBCalc), dc);
+}
+
+TEST_F(FrmCalcWindow, PaintsTheTwoRedLinesOnItsBackground) {
+    RECT client{};
+    GetClientRect(frame, &client);
+    const HDC screen = GetDC(nullptr);
+    const HDC canvas = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    const HGDIOBJ previous = SelectObject(canvas, bitmap);
+    SendMessageW(frame, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas),
+                 PRF_CLIENT | PRF_ERASEBKGND);
+
+    for (const LineLayout& line : kFrmCalcLines) {
+        const int middleX = Pixels((line.from.x + line.to.x) / 2, frame);
+        const int y = Pixels(line.from.y, frame);
+        EXPECT_EQ(GetPixel(canvas, middleX, y), ColorRefOf(line.color)) << line.name;
+        EXPECT_EQ(GetPixel(canvas, middleX, y - line.widthPixels), ColorRefOf(kFrmCalc.background))
+            << line.name << " is wider than its width";
+    }
+    SelectObject(canvas, previous);
+    DeleteObject(bitmap);
+    DeleteDC(canvas);
+    ReleaseDC(nullptr, screen);
+}
+
+} // namespace
+} // namespace orvante::win32::testing
