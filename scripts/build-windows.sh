@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the 32-bit Windows program, build/mingw32/app/win32/ORVANTE.exe, with MinGW-w64 and
+# checks it statically. Installs the cross compiler first when it is missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+scripts/install-deps.sh "${CORE_PACKAGES[@]}" g++-mingw-w64-i686-posix python3
+
+cmake --preset mingw32
+cmake --build --preset mingw32
+ctest --preset mingw32
+echo "built: build/mingw32/app/win32/ORVANTE.exe"
