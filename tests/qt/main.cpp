@@ -22,6 +22,7 @@ constexpr std::array kSuites{
     Suite{"housekeeping", orvante::qt_testing::MakeHousekeepingTest},
     Suite{"failure", orvante::qt_testing::MakeFailureTest},
     Suite{"rendering", orvante::qt_testing::MakeRenderingTest},
+    Suite{"desktop", orvante::qt_testing::MakeDesktopTest},
 };
 
 } // namespace

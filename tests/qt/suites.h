@@ -14,5 +14,6 @@ std::unique_ptr<QObject> MakeOperationsTest();
 std::unique_ptr<QObject> MakeHousekeepingTest();
 std::unique_ptr<QObject> MakeFailureTest();
 std::unique_ptr<QObject> MakeRenderingTest();
+std::unique_ptr<QObject> MakeDesktopTest();
 
 } // namespace orvante::qt_testing

@@ -3,13 +3,19 @@
 #include "window/application_info.h"
 #include "window/qt/qt_text.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
 
 namespace orvante {
 
 void SetApplicationIdentity() {
     QCoreApplication::setApplicationName(QStringFromLatin1(kApplicationName));
     QCoreApplication::setApplicationVersion(QStringFromLatin1(kApplicationVersion));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvante.Calculator"));
+    QIcon icon;
+    for (const char* size : {"16", "32"})
+        icon.addFile(QStringLiteral(":/icons/orvante-%1.png").arg(QLatin1String(size)));
+    QGuiApplication::setWindowIcon(icon);
 }
 
 } // namespace orvante

@@ -106,6 +106,7 @@ QWidget& CreateControl(const ControlLayout& layout, QWidget& clientArea) {
     }
     if (!layout.tooltip.empty())
         control.setToolTip(QStringFromText(layout.tooltip));
+    control.setAccessibleName(QStringFromText(layout.accessibleName));
     return control;
 }
 

@@ -1,0 +1,80 @@
+// What the desktop sees of the application: its identity and icon, and what a screen reader
+// announces for each control.
+
+#include "tests/qt/suites.h"
+#include "tests/qt/support/shown_window.h"
+#include "window/frm_calc_layout.h"
+#include "window/qt/qt_text.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+namespace orvante::qt_testing {
+namespace {
+
+QAccessible::Role RoleOf(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::TextBox:
+        return QAccessible::EditableText;
+    case ControlKind::PushButton:
+        return QAccessible::Button;
+    case ControlKind::Label:
+        return QAccessible::StaticText;
+    }
+    return QAccessible::NoRole;
+}
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void reportsItsNameVersionAndDesktopEntry() {
+        QCOMPARE(QApplication::applicationName(), QStringLiteral("ORVANTE"));
+        QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.00"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.orvante.Calculator"));
+    }
+
+    void theWindowCarriesTheApplicationIconInBothSizes() {
+        ShownWindow shown;
+        const QIcon icon = shown.window().windowIcon();
+        QVERIFY(!icon.isNull());
+        const QList<QSize> sizes = icon.availableSizes();
+        QVERIFY(sizes.contains(QSize(16, 16)));
+        QVERIFY(sizes.contains(QSize(32, 32)));
+    }
+
+    // The boxes are announced by what they hold and the buttons by their operation, so
+    // "+" is heard as "Addition"; tooltips become the descriptions.
+    void everyControlAnnouncesItsPurposeAndRole() {
+        ShownWindow shown;
+        for (const ControlLayout& layout : kFrmCalcControls) {
+            const QString name = QStringFromLatin1(layout.name);
+            QAccessibleInterface* accessible =
+                QAccessible::queryAccessibleInterface(&shown.widget(name));
+            QVERIFY2(accessible != nullptr, qPrintable(name));
+            QCOMPARE(accessible->text(QAccessible::Name), QStringFromText(layout.accessibleName));
+            QCOMPARE(accessible->role(), RoleOf(layout.kind));
+            QCOMPARE(accessible->text(QAccessible::Description), QStringFromText(layout.tooltip));
+        }
+    }
+
+    void theResultBoxIsAnnouncedAsReadOnly() {
+        ShownWindow shown;
+        for (const char* name : {"txtNum1", "txtNum2", "txtResult"}) {
+            QAccessibleInterface* accessible =
+                QAccessible::queryAccessibleInterface(&shown.widget(QString::fromLatin1(name)));
+            QCOMPARE(bool(accessible->state().readOnly), qstrcmp(name, "txtResult") == 0);
+        }
+    }
+};
+
+} // namespace
+
+std::unique_ptr<QObject> MakeDesktopTest() {
+    return std::make_unique<DesktopTest>();
+}
+
+} // namespace orvante::qt_testing
+
+#include "desktop_test.moc"
