@@ -1,0 +1,196 @@
+// The monkey: thousands of seeded random user events on the real frmCalc, with every
+// invariant checked after each one.
+//
+// The seed is fixed so every CI run sends the same events. To replay a failure, or to try
+// other events, set ORVANTE_MONKEY_SEED (decimal) before running the test; ORVANTE_MONKEY_EVENTS
+// sets how many events to send. The seed is printed at the start and with every failure.
+
+#include "tests/monkey/invariant_checker.h"
+#include "tests/monkey/random_events.h"
+#include "tests/monkey/watched_window.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <string>
+
+namespace orvante::monkey {
+namespace {
+
+constexpr std::uint64_t kDefaultSeed = 20261213;
+constexpr long kDefaultEvents = 3000;
+// The count bounds a run; this only stops a slow one, as under the sanitizers, early.
+constexpr qint64 kWallLimitMs = 60'000;
+constexpr std::size_t kRecentShown = 25;
+
+std::uint64_t NumberFromEnvironment(const char* name, std::uint64_t fallback) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? std::strtoull(value, nullptr, 10) : fallback;
+}
+
+// Qt's own complaints count as failures when critical; the seed goes with every one of them,
+// since a fatal one ends the program right after.
+struct QtComplaints {
+    static inline QtMessageHandler previous = nullptr;
+    static inline std::uint64_t seed = 0;
+    static inline long event = 0;
+    static inline int critical = 0;
+
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) {
+            ++critical;
+            std::fprintf(stderr, "Qt complained at event %ld of ORVANTE_MONKEY_SEED=%llu: %s\n",
+                         event, static_cast<unsigned long long>(seed), qPrintable(text));
+            std::fflush(stderr);
+        }
+        // The offscreen platform says so for every window it shows; it is no fault of ours.
+        if (type == QtWarningMsg && text.contains(QStringLiteral("propagateSizeHints")))
+            return;
+        if (previous != nullptr)
+            previous(type, context, text);
+    }
+};
+
+// Lets the event finish: an access key clicks its button only after a short animation.
+void Settle(const WatchedWindow& shown) {
+    QCoreApplication::processEvents();
+    const QDeadlineTimer deadline(2000);
+    while (shown.buttonDown() && !deadline.hasExpired())
+        QTest::qWait(5);
+}
+
+bool Clicked(const EventLog& log, ControlId button) {
+    return std::any_of(log.begin(), log.end(), [button](const LoggedStep& logged) {
+        return logged.step == Step::Clicked && logged.control == button;
+    });
+}
+
+// The invariants the log cannot show: the window's life, modal boxes, and the focus.
+void CheckWindow(const WatchedWindow& shown, const EventLog& log, const SentEvent& sent,
+                 std::vector<std::string>& violations) {
+    const bool exited = Clicked(log, ControlId::cmdExit);
+    if (exited && shown.window().isVisible())
+        violations.emplace_back("Exit left the window open");
+    if (!exited && !shown.window().isVisible())
+        violations.emplace_back("the window went away without Exit");
+    if (QApplication::activeModalWidget() != nullptr)
+        violations.emplace_back("a modal window is open");
+    const bool focusesFirstNumber =
+        Clicked(log, ControlId::cmdClear) || sent.clicked == ControlId::txtResult;
+    if (!exited && focusesFirstNumber &&
+        shown.window().focusWidget() != &shown.box(ControlId::txtNum1))
+        violations.emplace_back("the focus did not go to txtNum1");
+}
+
+// What a run exercised, so a pass that checked little shows it.
+struct Tally {
+    long clicks = 0;
+    long changes = 0;
+    long messages = 0;
+    long errors = 0;
+
+    void count(const EventLog& log) {
+        for (const LoggedStep& logged : log) {
+            clicks += logged.step == Step::Clicked ? 1 : 0;
+            changes += logged.step == Step::TextChanged ? 1 : 0;
+            messages += logged.step == Step::MessageShown ? 1 : 0;
+            errors += logged.step == Step::MessageShown && logged.text == u"error" ? 1 : 0;
+        }
+    }
+};
+
+std::string Report(std::uint64_t seed, long event, const std::deque<std::string>& recent,
+                   const std::vector<std::string>& violations) {
+    std::string out = "ORVANTE_MONKEY_SEED=" + std::to_string(seed) + ", event " +
+                      std::to_string(event) + "\nlast events:\n";
+    for (const std::string& sent : recent)
+        out += "  " + sent + "\n";
+    out += "broken:\n";
+    for (const std::string& violation : violations)
+        out += "  " + violation + "\n";
+    return out;
+}
+
+class MonkeyTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void randomEventsKeepEveryInvariant() {
+        const std::uint64_t seed = NumberFromEnvironment("ORVANTE_MONKEY_SEED", kDefaultSeed);
+        const auto count =
+            static_cast<long>(NumberFromEnvironment("ORVANTE_MONKEY_EVENTS", kDefaultEvents));
+        std::printf("monkey: ORVANTE_MONKEY_SEED=%llu, %ld events\n",
+                    static_cast<unsigned long long>(seed), count);
+        std::fflush(stdout);
+        QtComplaints::seed = seed;
+        QtComplaints::previous = qInstallMessageHandler(QtComplaints::handle);
+
+        QElapsedTimer clock;
+        clock.start();
+        auto shown = std::make_unique<WatchedWindow>();
+        RandomEvents events(seed);
+        std::deque<std::string> recent;
+        long sent = 0;
+        Tally tally;
+        int windows = 1;
+        for (; sent < count && clock.elapsed() < kWallLimitMs; ++sent) {
+            QtComplaints::event = sent;
+            const Boxes before = shown->boxes();
+            std::vector<std::string> violations;
+            SentEvent event;
+            try {
+                event = events.sendNext(*shown);
+                Settle(*shown);
+            } catch (const std::exception& escaped) {
+                violations.push_back(std::string("an exception escaped: ") + escaped.what());
+            }
+            recent.push_back(event.description);
+            if (recent.size() > kRecentShown)
+                recent.pop_front();
+
+            const EventLog log = shown->takeLog();
+            tally.count(log);
+            for (std::string& violation :
+                 CheckEvent(before, log, shown->boxes(), shown->window().decimalSeparator()))
+                violations.push_back(std::move(violation));
+            CheckWindow(*shown, log, event, violations);
+            if (QtComplaints::critical > 0)
+                violations.emplace_back("Qt reported a critical error");
+            if (!violations.empty()) {
+                qInstallMessageHandler(QtComplaints::previous);
+                const std::string report = Report(seed, sent, recent, violations);
+                std::fprintf(stderr, "%s", report.c_str());
+                QFAIL(report.c_str());
+            }
+            if (Clicked(log, ControlId::cmdExit)) {
+                // Exit ended that application; the next one starts with a fresh window.
+                shown = std::make_unique<WatchedWindow>();
+                ++windows;
+            }
+        }
+        qInstallMessageHandler(QtComplaints::previous);
+        std::printf("monkey: %ld events on %d windows in %lld ms (ORVANTE_MONKEY_SEED=%llu): "
+                    "%ld handler clicks, %ld box changes, %ld messages of which %ld \"error\"\n",
+                    sent, windows, static_cast<long long>(clock.elapsed()),
+                    static_cast<unsigned long long>(seed), tally.clicks, tally.changes,
+                    tally.messages, tally.errors);
+        QVERIFY(sent > 0);
+    }
+};
+
+} // namespace
+} // namespace orvante::monkey
+
+QTEST_MAIN(orvante::monkey::MonkeyTest)
+
+#include "monkey_test.moc"

@@ -1,0 +1,79 @@
+#include "tests/monkey/watched_window.h"
+
+#include "tests/monkey/invariant_checker.h"
+#include "window/frm_calc_layout.h"
+#include "window/qt/qt_text.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <stdexcept>
+#include <utility>
+
+namespace orvante::monkey {
+
+WatchedWindow::WatchedWindow() {
+    window_ = std::make_unique<QtCalculatorWindow>([log = log_](QWidget&, const QString& text) {
+        log->push_back({Step::MessageShown, ControlId::txtNum2, TextFromQString(text)});
+    });
+    watch();
+    window_->show();
+    if (!QTest::qWaitForWindowActive(window_.get()))
+        throw std::runtime_error("frmCalc did not become active");
+}
+
+void WatchedWindow::watch() {
+    // Connected after the window's own slots, so these run after its handlers.
+    for (const ControlLayout& layout : kFrmCalcControls) {
+        const ControlId id = layout.id;
+        if (auto* lineEdit = qobject_cast<QLineEdit*>(&control(id))) {
+            QObject::connect(lineEdit, &QLineEdit::textChanged, window_.get(),
+                             [log = log_, id](const QString& text) {
+                                 log->push_back({Step::TextChanged, id, TextFromQString(text)});
+                             });
+        } else if (IsLoggedButton(id)) {
+            auto* button = qobject_cast<QPushButton*>(&control(id));
+            QObject::connect(button, &QPushButton::pressed, window_.get(), [log = log_, id] {
+                log->push_back({Step::Pressed, id, {}});
+            });
+            QObject::connect(button, &QPushButton::clicked, window_.get(), [log = log_, id] {
+                log->push_back({Step::Clicked, id, {}});
+            });
+        }
+    }
+}
+
+QWidget& WatchedWindow::control(ControlId id) const {
+    auto* found = window_->findChild<QWidget*>(QStringFromLatin1(LayoutOf(id).name));
+    if (found == nullptr)
+        throw std::runtime_error("frmCalc has no control " + std::string(LayoutOf(id).name));
+    return *found;
+}
+
+QLineEdit& WatchedWindow::box(ControlId id) const {
+    auto* lineEdit = qobject_cast<QLineEdit*>(&control(id));
+    if (lineEdit == nullptr)
+        throw std::runtime_error(std::string(LayoutOf(id).name) + " is not a text box");
+    return *lineEdit;
+}
+
+Boxes WatchedWindow::boxes() const {
+    return {TextFromQString(box(ControlId::txtNum1).text()),
+            TextFromQString(box(ControlId::txtNum2).text()),
+            TextFromQString(box(ControlId::txtResult).text())};
+}
+
+EventLog WatchedWindow::takeLog() {
+    return std::exchange(*log_, {});
+}
+
+bool WatchedWindow::buttonDown() const {
+    for (const ControlLayout& layout : kFrmCalcControls)
+        if (auto* button = qobject_cast<QPushButton*>(&control(layout.id));
+            button && button->isDown())
+            return true;
+    return false;
+}
+
+} // namespace orvante::monkey
