@@ -4,13 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/packages.sh
-scripts/install-deps.sh "${CORE_PACKAGES[@]}" qt6-base-dev dpkg-dev file desktop-file-utils appstream
+scripts/install-deps.sh "${CORE_PACKAGES[@]}" file desktop-file-utils appstream
 
-cmake --preset release
-cmake --build --preset release
-(cd build/release && cpack -G DEB)
-
-deb=$(ls build/release/orvante_1.00_*.deb)
+deb=$(scripts/package.sh)
 echo "package: $deb"
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/orvante \
