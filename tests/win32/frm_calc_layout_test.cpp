@@ -122,6 +122,35 @@ TEST_F(FrmCalcWindow, HasTheTableClientSizeCaptionAndIsCentred) {
     EXPECT_NEAR(outer.top + outer.bottom, monitor.rcWork.top + monitor.rcWork.bottom, 1);
 }
 
+TEST_F(FrmCalcWindow, LaysItselfOutAgainWhenMovedToAScreenOfAnotherDpi) {
+    constexpr UINT kNewDpi = 144;
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(frame, GWL_STYLE));
+    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(frame, GWL_EXSTYLE));
+    RECT suggested{0, 0, PixelsFromTwips(kFrmCalc.clientWidth, kNewDpi),
+                   PixelsFromTwips(kFrmCalc.clientHeight, kNewDpi)};
+    AdjustWindowRectEx(&suggested, style, TRUE, exStyle);
+    SendMessageW(frame, WM_DPICHANGED, MAKEWPARAM(kNewDpi, kNewDpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+
+    for (const ControlLayout& row : kFrmCalcControls) {
+        RECT bounds{};
+        GetWindowRect(control(row.id), &bounds);
+        MapWindowPoints(HWND_DESKTOP, frame, reinterpret_cast<POINT*>(&bounds), 2);
+        EXPECT_EQ(bounds.left, PixelsFromTwips(row.bounds.left, kNewDpi)) << row.name;
+        EXPECT_EQ(bounds.bottom - bounds.top, PixelsFromTwips(row.bounds.height, kNewDpi))
+            << row.name;
+        if (row.font) {
+            LOGFONTW font{};
+            GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control(row.id), WM_GETFONT, 0, 0)),
+                       sizeof font, &font);
+            EXPECT_EQ(font.lfHeight, -std::lround(row.font->points * kNewDpi / 72.0)) << row.name;
+        }
+    }
+    RECT client{};
+    GetClientRect(frame, &client);
+    EXPECT_EQ(client.right, PixelsFromTwips(kFrmCalc.clientWidth, kNewDpi));
+}
+
 TEST_F(FrmCalcWindow, MenuBarHasFileAndAboutThatDoNothing) {
     const HMENU menuBar = GetMenu(frame);
     ASSERT_EQ(GetMenuItemCount(menuBar), static_cast<int>(kFrmCalcMenuBar.size()));
