@@ -78,11 +78,11 @@ bool Clicked(const EventLog& log, ControlId button) {
 // The invariants the log cannot show: the window's life, modal boxes, and the focus.
 void CheckWindow(const WatchedWindow& shown, const EventLog& log, const SentEvent& sent,
                  std::vector<std::string>& violations) {
-    const bool exited = Clicked(log, ControlId::cmdExit);
+    const bool exited = Clicked(log, ControlId::cmdExit) || sent.closedWindow;
     if (exited && shown.window().isVisible())
-        violations.emplace_back("Exit left the window open");
-    if (!exited && !shown.window().isVisible())
-        violations.emplace_back("the window went away without Exit");
+        violations.emplace_back("Exit or closing left the window open");
+    if (!exited && !(shown.window().isVisible() && shown.window().isEnabled()))
+        violations.emplace_back("the window went away without Exit or closing");
     if (QApplication::activeModalWidget() != nullptr)
         violations.emplace_back("a modal window is open");
     const bool focusesFirstNumber =
@@ -172,8 +172,8 @@ private Q_SLOTS:
                 std::fprintf(stderr, "%s", report.c_str());
                 QFAIL(report.c_str());
             }
-            if (Clicked(log, ControlId::cmdExit)) {
-                // Exit ended that application; the next one starts with a fresh window.
+            if (Clicked(log, ControlId::cmdExit) || event.closedWindow) {
+                // That application has ended; the next one starts with a fresh window.
                 shown = std::make_unique<WatchedWindow>();
                 ++windows;
             }

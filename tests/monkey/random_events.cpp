@@ -88,7 +88,11 @@ SentEvent RandomEvents::sendNext(WatchedWindow& shown) {
         return clickControl(shown);
     if (roll < 90)
         return {pasteIntoFocus(target), {}};
-    return {insertIntoBox(shown), {}};
+    if (roll < 99)
+        return {insertIntoBox(shown), {}};
+    // The close event the title bar's close box sends; the window must not refuse it.
+    shown.window().close();
+    return {"close the window", {}, true};
 }
 
 std::string RandomEvents::typeCharacter(QWidget& target) {

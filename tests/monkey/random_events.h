@@ -16,11 +16,14 @@ struct HostileText;
 
 // User events picked at random from a seed, so a run can be replayed: keys (typing, editing,
 // Tab, Alt with access keys and other letters), mouse clicks on every control and menu entry,
-// and pastes of hostile text by Ctrl+V into the focused control or typed straight into a box.
+// pastes of hostile text by Ctrl+V into the focused control or typed straight into a box, and
+// now and then closing the window.
 struct SentEvent {
     std::string description;
     // The control a mouse click landed on, if the event was one.
     std::optional<ControlId> clicked;
+    // The window was closed from its title bar, which ends the application like Exit.
+    bool closedWindow = false;
 };
 
 class RandomEvents {
