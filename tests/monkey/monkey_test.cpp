@@ -13,6 +13,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 
 #include <algorithm>
@@ -129,8 +130,9 @@ private Q_SLOTS:
         const std::uint64_t seed = NumberFromEnvironment("ORVANTE_MONKEY_SEED", kDefaultSeed);
         const auto count =
             static_cast<long>(NumberFromEnvironment("ORVANTE_MONKEY_EVENTS", kDefaultEvents));
-        std::printf("monkey: ORVANTE_MONKEY_SEED=%llu, %ld events\n",
-                    static_cast<unsigned long long>(seed), count);
+        std::printf("monkey: ORVANTE_MONKEY_SEED=%llu, %ld events, results written with '%s'\n",
+                    static_cast<unsigned long long>(seed), count,
+                    qPrintable(QLocale().decimalPoint()));
         std::fflush(stdout);
         QtComplaints::seed = seed;
         QtComplaints::previous = qInstallMessageHandler(QtComplaints::handle);
@@ -185,6 +187,24 @@ private Q_SLOTS:
                     static_cast<unsigned long long>(seed), tally.clicks, tally.changes,
                     tally.messages, tally.errors);
         QVERIFY(sent > 0);
+    }
+
+    // A printed seed is only worth having if it brings back the same events.
+    void theSameSeedSendsTheSameEvents() {
+        const auto run = [] {
+            std::vector<std::string> sent;
+            auto shown = std::make_unique<WatchedWindow>();
+            RandomEvents events(kDefaultSeed + 1);
+            for (int i = 0; i < 200; ++i) {
+                const SentEvent event = events.sendNext(*shown);
+                Settle(*shown);
+                sent.push_back(event.description);
+                if (Clicked(shown->takeLog(), ControlId::cmdExit) || event.closedWindow)
+                    shown = std::make_unique<WatchedWindow>();
+            }
+            return sent;
+        };
+        QCOMPARE(run(), run());
     }
 };
 
