@@ -5,6 +5,7 @@
 #include "calc/failure.h"
 #include "calc/number_text.h"
 #include "tests/support/fake_window.h"
+#include "tests/support/number_reading_cases.h"
 #include "tests/support/row_name.h"
 #include "window/report_failure.h"
 
@@ -27,87 +28,73 @@ const std::u16string kNul(1, u'\0');
 const std::u16string kLoneHighSurrogate(1, char16_t{0xD800});
 const std::u16string kLoneLowSurrogate(1, char16_t{0xDC00});
 
-std::u16string Repeat(char16_t c, std::size_t count) {
-    return std::u16string(count, c);
-}
-
-struct HostileRead {
-    const char* name;
-    std::u16string text;
-    double expected;
-};
-
-void PrintTo(const HostileRead& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class HostileTextReads : public ::testing::TestWithParam<HostileRead> {};
-
-TEST_P(HostileTextReads, AsTheNumberAtTheFront) {
-    EXPECT_EQ(NumberFromText(GetParam().text), GetParam().expected);
-}
+using testing::NumberFromTextOverflows;
+using testing::NumberFromTextReads;
+using testing::OverflowCase;
+using testing::ReadCase;
+using testing::Repeat;
 
 // Only blank, tab and line feed are removed; every other character, however blank it looks,
 // stops reading like a letter does.
 INSTANTIATE_TEST_SUITE_P(
-    ControlCharacters, HostileTextReads,
+    ControlCharacters, NumberFromTextReads,
     ::testing::Values(
         // NUL is a character like any other, not the end of the text.
-        HostileRead{"NulStopsReading", u"12" + kNul + u"34", 12},
-        HostileRead{"NulFirstReadsZero", kNul + u"5", 0},
+        ReadCase{"NulStopsReading", u"12" + kNul + u"34", 12},
+        ReadCase{"NulFirstReadsZero", kNul + u"5", 0},
         // The exponent has no digit before the NUL, so it is not part of the number.
-        HostileRead{"NulInsideTheExponent", u"1E" + kNul + u"5", 1},
-        HostileRead{"NulBetweenSignAndDigit", u"-" + kNul + u"5", 0},
-        HostileRead{"VerticalTabStops", u"1\v2", 1}, HostileRead{"FormFeedStops", u"1\f2", 1}),
+        ReadCase{"NulInsideTheExponent", u"1E" + kNul + u"5", 1},
+        ReadCase{"NulBetweenSignAndDigit", u"-" + kNul + u"5", 0},
+        ReadCase{"VerticalTabStops", u"1\v2", 1}, ReadCase{"FormFeedStops", u"1\f2", 1}),
     testing::RowName());
 
-INSTANTIATE_TEST_SUITE_P(Surrogates, HostileTextReads,
+INSTANTIATE_TEST_SUITE_P(Surrogates, NumberFromTextReads,
                          ::testing::Values(
                              // A lone surrogate is no digit; what came before it is still read.
-                             HostileRead{"LoneHighSurrogateAfterDigits",
-                                         u"5" + kLoneHighSurrogate + u"1", 5},
-                             HostileRead{"LoneLowSurrogateFirst", kLoneLowSurrogate + u"5", 0},
-                             HostileRead{"EmojiBetweenDigits", u"1\U0001F6002", 1}),
+                             ReadCase{"LoneHighSurrogateAfterDigits",
+                                      u"5" + kLoneHighSurrogate + u"1", 5},
+                             ReadCase{"LoneLowSurrogateFirst", kLoneLowSurrogate + u"5", 0},
+                             ReadCase{"EmojiBetweenDigits", u"1\U0001F6002", 1}),
                          testing::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
-    DirectionMarks, HostileTextReads,
+    DirectionMarks, NumberFromTextReads,
     ::testing::Values(
         // Pasted from right-to-left text, a mark before the number hides it entirely.
-        HostileRead{"RightToLeftMarkFirst", u"\u200F42", 0},
-        HostileRead{"LeftToRightMarkInside", u"4\u200E2", 4},
-        HostileRead{"ArabicLetterMarkBeforeSign", u"\u061C-3", 0},
-        HostileRead{"RightToLeftOverrideFirst", u"\u202E21", 0}),
+        ReadCase{"RightToLeftMarkFirst", u"\u200F42", 0},
+        ReadCase{"LeftToRightMarkInside", u"4\u200E2", 4},
+        ReadCase{"ArabicLetterMarkBeforeSign", u"\u061C-3", 0},
+        ReadCase{"RightToLeftOverrideFirst", u"\u202E21", 0}),
     testing::RowName());
 
-INSTANTIATE_TEST_SUITE_P(LookAlikes, HostileTextReads,
+INSTANTIATE_TEST_SUITE_P(LookAlikes, NumberFromTextReads,
                          ::testing::Values(
                              // Thousands grouped with a no-break space, as many locales write them,
                              // read as the first group only.
-                             HostileRead{"NoBreakSpaceGroupsThousands", u"1\u00A0000", 1},
-                             HostileRead{"NarrowNoBreakSpaceGroupsThousands", u"1\u202F000", 1},
-                             HostileRead{"IdeographicSpace", u"1\u30002", 1},
-                             HostileRead{"ZeroWidthSpace", u"1\u200B2", 1},
-                             HostileRead{"ByteOrderMarkFirst", u"\uFEFF7", 0},
-                             HostileRead{"FullWidthDigitAfterDigit", u"1\uFF12", 1},
-                             HostileRead{"FullWidthPoint", u"1\uFF0E5", 1},
-                             HostileRead{"MinusSignIsNoHyphen", u"\u22125", 0},
-                             HostileRead{"ArabicIndicDigits", u"\u0661\u0662", 0},
-                             HostileRead{"SuperscriptExponent", u"1E\u00B2", 1}),
+                             ReadCase{"NoBreakSpaceGroupsThousands", u"1\u00A0000", 1},
+                             ReadCase{"NarrowNoBreakSpaceGroupsThousands", u"1\u202F000", 1},
+                             ReadCase{"IdeographicSpace", u"1\u30002", 1},
+                             ReadCase{"ZeroWidthSpace", u"1\u200B2", 1},
+                             ReadCase{"ByteOrderMarkFirst", u"\uFEFF7", 0},
+                             ReadCase{"FullWidthDigitAfterDigit", u"1\uFF12", 1},
+                             ReadCase{"FullWidthPoint", u"1\uFF0E5", 1},
+                             ReadCase{"MinusSignIsNoHyphen", u"\u22125", 0},
+                             ReadCase{"ArabicIndicDigits", u"\u0661\u0662", 0},
+                             ReadCase{"SuperscriptExponent", u"1E\u00B2", 1}),
                          testing::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
-    HugeTexts, HostileTextReads,
+    HugeTexts, NumberFromTextReads,
     ::testing::Values(
         // The exponent brings a huge or tiny mantissa back into range.
-        HostileRead{"FourHundredZerosScaledBack", u"1" + Repeat(u'0', 400) + u"E-400", 1},
-        HostileRead{"TinyFractionScaledBack", u"0." + Repeat(u'0', 400) + u"1E401", 1},
+        ReadCase{"FourHundredZerosScaledBack", u"1" + Repeat(u'0', 400) + u"E-400", 1},
+        ReadCase{"TinyFractionScaledBack", u"0." + Repeat(u'0', 400) + u"1E401", 1},
         // Thirty-digit exponents that still have a value.
-        HostileRead{"ZeroWithThirtyDigitNegativeExponent", u"0E-" + Repeat(u'9', 30), 0},
-        HostileRead{"NegativeWithThirtyDigitNegativeExponent", u"-7E-" + Repeat(u'9', 30), 0},
+        ReadCase{"ZeroWithThirtyDigitNegativeExponent", u"0E-" + Repeat(u'9', 30), 0},
+        ReadCase{"NegativeWithThirtyDigitNegativeExponent", u"-7E-" + Repeat(u'9', 30), 0},
         // Just short of that midpoint still rounds down to the largest double.
-        HostileRead{"JustShortOfTheMidpointAboveTheLargest", u"1.7976931348623158079E308", DBL_MAX},
-        HostileRead{"ThirtyDigitExponentOfLeadingZeros", u"1E" + Repeat(u'0', 29) + u"5", 100000}),
+        ReadCase{"JustShortOfTheMidpointAboveTheLargest", u"1.7976931348623158079E308", DBL_MAX},
+        ReadCase{"ThirtyDigitExponentOfLeadingZeros", u"1E" + Repeat(u'0', 29) + u"5", 100000}),
     testing::RowName());
 
 // Megabyte texts are made when their row runs, not when the rows are listed, since every test
@@ -151,37 +138,17 @@ INSTANTIATE_TEST_SUITE_P(
                      std::nullopt}),
     testing::RowName());
 
-struct HostileOverflow {
-    const char* name;
-    std::u16string text;
-};
-
-void PrintTo(const HostileOverflow& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class HostileTextOverflows : public ::testing::TestWithParam<HostileOverflow> {};
-
-TEST_P(HostileTextOverflows, WithOverflow) {
-    try {
-        NumberFromText(GetParam().text);
-        FAIL() << "no failure";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.kind(), FailureKind::Overflow);
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Edges, HostileTextOverflows,
-    ::testing::Values(HostileOverflow{"NegativeWithThirtyDigitExponent", u"-5E" + Repeat(u'9', 30)},
+    HostileEdges, NumberFromTextOverflows,
+    ::testing::Values(OverflowCase{"NegativeWithThirtyDigitExponent", u"-5E" + Repeat(u'9', 30)},
                       // Just past the midpoint between the largest double and the next power
                       // of two: the smallest kind of decimal that rounds to infinity.
-                      HostileOverflow{"JustPastTheMidpointAboveTheLargest",
-                                      u"1.797693134862315808E308"},
+                      OverflowCase{"JustPastTheMidpointAboveTheLargest",
+                                   u"1.797693134862315808E308"},
                       // TextFromNumber rounds the largest double up to 15 digits, past itself: that
                       // text, typed back in, is out of range.
-                      HostileOverflow{"WrittenLargestDouble", u"1.79769313486232E+308"},
-                      HostileOverflow{"WrittenLargestNegativeDouble", u"-1.79769313486232E+308"}),
+                      OverflowCase{"WrittenLargestDouble", u"1.79769313486232E+308"},
+                      OverflowCase{"WrittenLargestNegativeDouble", u"-1.79769313486232E+308"}),
     testing::RowName());
 
 TEST(HostileText, TheLargestDoubleIsWrittenPastItself) {

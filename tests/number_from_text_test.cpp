@@ -1,5 +1,6 @@
 #include "calc/failure.h"
 #include "calc/number_text.h"
+#include "tests/support/number_reading_cases.h"
 #include "tests/support/row_name.h"
 
 #include <cfloat>
@@ -9,25 +10,15 @@
 namespace orvante {
 namespace {
 
-struct ReadCase {
-    const char* name;
-    std::u16string text;
-    double expected;
-};
-
-void PrintTo(const ReadCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class NumberFromTextReads : public ::testing::TestWithParam<ReadCase> {};
+using testing::NumberFromTextOverflows;
+using testing::NumberFromTextReads;
+using testing::OverflowCase;
+using testing::ReadCase;
+using testing::Repeat;
 
 TEST_P(NumberFromTextReads, TheNumberAtTheFront) {
     const ReadCase& c = GetParam();
     EXPECT_EQ(NumberFromText(c.text), c.expected);
-}
-
-std::u16string Repeat(char16_t c, std::size_t count) {
-    return std::u16string(count, c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, NumberFromTextReads,
@@ -93,17 +84,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NumberFromText, ReadsTenMegabytesOfBlanksThenADigit) {
     EXPECT_EQ(NumberFromText(Repeat(u' ', 10'000'000) + u"7"), 7);
 }
-
-struct OverflowCase {
-    const char* name;
-    std::u16string text;
-};
-
-void PrintTo(const OverflowCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class NumberFromTextOverflows : public ::testing::TestWithParam<OverflowCase> {};
 
 TEST_P(NumberFromTextOverflows, WithOverflow) {
     try {

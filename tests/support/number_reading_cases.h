@@ -1,0 +1,36 @@
+#pragma once
+
+// The reading tables' row types and fixtures, so that more than one file can add rows to them.
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+
+namespace orvante::testing {
+
+struct ReadCase {
+    const char* name;
+    std::u16string text;
+    double expected;
+};
+
+struct OverflowCase {
+    const char* name;
+    std::u16string text;
+};
+
+inline void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+inline void PrintTo(const OverflowCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class NumberFromTextReads : public ::testing::TestWithParam<ReadCase> {};
+class NumberFromTextOverflows : public ::testing::TestWithParam<OverflowCase> {};
+
+inline std::u16string Repeat(char16_t c, std::size_t count) {
+    return std::u16string(count, c);
+}
+
+} // namespace orvante::testing
