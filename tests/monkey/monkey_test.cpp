@@ -133,6 +133,8 @@ private Q_SLOTS:
         std::printf("monkey: ORVANTE_MONKEY_SEED=%llu, %ld events, results written with '%s'\n",
                     static_cast<unsigned long long>(seed), count,
                     qPrintable(QLocale().decimalPoint()));
+        // The test's own reading of the locale, not the window's.
+        const char16_t separator = QLocale().decimalPoint().front().unicode();
         std::fflush(stdout);
         QtComplaints::seed = seed;
         QtComplaints::previous = qInstallMessageHandler(QtComplaints::handle);
@@ -162,8 +164,7 @@ private Q_SLOTS:
 
             const EventLog log = shown->takeLog();
             tally.count(log);
-            for (std::string& violation :
-                 CheckEvent(before, log, shown->boxes(), shown->window().decimalSeparator()))
+            for (std::string& violation : CheckEvent(before, log, shown->boxes(), separator))
                 violations.push_back(std::move(violation));
             CheckWindow(*shown, log, event, violations);
             if (QtComplaints::critical > 0)
