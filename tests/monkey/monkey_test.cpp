@@ -8,6 +8,7 @@
 #include "tests/monkey/invariant_checker.h"
 #include "tests/monkey/random_events.h"
 #include "tests/monkey/watched_window.h"
+#include "window/frm_calc_layout.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -76,7 +77,15 @@ bool Clicked(const EventLog& log, ControlId button) {
     });
 }
 
-// The invariants the log cannot show: the window's life, modal boxes, and the focus.
+std::string Names(const std::vector<ControlId>& controls) {
+    std::string out = "[";
+    for (ControlId control : controls)
+        out += (out.size() > 1 ? ", " : "") + std::string(LayoutOf(control).name);
+    return out + "]";
+}
+
+// The invariants the log cannot show: which handler the event reached, the window's life,
+// modal boxes, and the focus.
 void CheckWindow(const WatchedWindow& shown, const EventLog& log, const SentEvent& sent,
                  std::vector<std::string>& violations) {
     const bool exited = Clicked(log, ControlId::cmdExit) || sent.closedWindow;
@@ -84,6 +93,14 @@ void CheckWindow(const WatchedWindow& shown, const EventLog& log, const SentEven
         violations.emplace_back("Exit or closing left the window open");
     if (!exited && !(shown.window().isVisible() && shown.window().isEnabled()))
         violations.emplace_back("the window went away without Exit or closing");
+    std::vector<ControlId> ran;
+    for (const LoggedStep& logged : log)
+        if (logged.step == Step::Clicked)
+            ran.push_back(logged.control);
+    const std::vector<ControlId> owed =
+        sent.activates ? std::vector{*sent.activates} : std::vector<ControlId>{};
+    if (ran != owed)
+        violations.push_back("buttons clicked: " + Names(ran) + ", owed " + Names(owed));
     if (QApplication::activeModalWidget() != nullptr)
         violations.emplace_back("a modal window is open");
     const bool focusesFirstNumber =

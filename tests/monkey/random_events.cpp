@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
@@ -54,6 +55,17 @@ std::string WidgetName(const QWidget& widget) {
     return name.isEmpty() ? std::string(widget.metaObject()->className()) : name.toStdString();
 }
 
+// The control a push button stands for; every push button on frmCalc runs a handler.
+std::optional<ControlId> ButtonOf(const QWidget& widget) {
+    if (qobject_cast<const QPushButton*>(&widget) == nullptr)
+        return std::nullopt;
+    for (const ControlLayout& layout : kFrmCalcControls)
+        if (widget.objectName() ==
+            QLatin1String(layout.name.data(), static_cast<qsizetype>(layout.name.size())))
+            return layout.id;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::size_t RandomEvents::below(std::size_t bound) {
@@ -75,46 +87,56 @@ SentEvent RandomEvents::sendNext(WatchedWindow& shown) {
     if (std::max(boxes.num1.size(), boxes.num2.size()) > kHugeText && below(4) == 0) {
         QWidget& clear = shown.control(ControlId::cmdClear);
         QTest::mouseClick(&clear, Qt::LeftButton, {}, clear.rect().center());
-        return {"click cmdClear on a huge box", ControlId::cmdClear};
+        return {"click cmdClear on a huge box", ControlId::cmdClear, ControlId::cmdClear};
     }
     const std::size_t roll = below(100);
     if (roll < 34)
-        return {typeCharacter(target), {}};
+        return typeCharacter(target);
     if (roll < 56)
-        return {pressEditingKey(target), {}};
+        return pressEditingKey(target);
     if (roll < 60)
-        return {pressAltKey(target), {}};
+        return pressAltKey(target);
     if (roll < 80)
         return clickControl(shown);
     if (roll < 90)
-        return {pasteIntoFocus(target), {}};
+        return pasteIntoFocus(target);
     if (roll < 99)
-        return {insertIntoBox(shown), {}};
+        return insertIntoBox(shown);
     // The close event the title bar's close box sends; the window must not refuse it.
     shown.window().close();
-    return {"close the window", {}, true};
+    return {"close the window", {}, {}, true};
 }
 
-std::string RandomEvents::typeCharacter(QWidget& target) {
+SentEvent RandomEvents::typeCharacter(QWidget& target) {
     const char typed = kTyped[below(kTyped.size())];
     QTest::keyClick(&target, typed);
-    return std::string("type '") + typed + "' into " + WidgetName(target);
+    return {std::string("type '") + typed + "' into " + WidgetName(target),
+            {},
+            typed == ' ' ? ButtonOf(target) : std::nullopt};
 }
 
-std::string RandomEvents::pressEditingKey(QWidget& target) {
+SentEvent RandomEvents::pressEditingKey(QWidget& target) {
     const NamedKey& key = kEditingKeys[below(kEditingKeys.size())];
     QTest::keyClick(&target, key.key, key.modifiers);
-    return std::string(key.name) + " in " + WidgetName(target);
+    // Space presses the focused button; Enter and Esc belong to no button.
+    return {std::string(key.name) + " in " + WidgetName(target),
+            {},
+            key.key == Qt::Key_Space ? ButtonOf(target) : std::nullopt};
 }
 
-std::string RandomEvents::pressAltKey(QWidget& target) {
+SentEvent RandomEvents::pressAltKey(QWidget& target) {
     // The access keys, the two menu entries, and any other letter, which selects nothing.
     constexpr std::string_view kLetters = "CXFA";
     const std::size_t pick = below(kLetters.size() + 1);
     const char letter =
         pick < kLetters.size() ? kLetters[pick] : static_cast<char>('A' + below(26));
     QTest::keyClick(&target, static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')), Qt::AltModifier);
-    return std::string("Alt+") + letter + " in " + WidgetName(target);
+    std::optional<ControlId> activates;
+    if (letter == 'C')
+        activates = ControlId::cmdClear;
+    if (letter == 'X')
+        activates = ControlId::cmdExit;
+    return {std::string("Alt+") + letter + " in " + WidgetName(target), {}, activates};
 }
 
 SentEvent RandomEvents::clickControl(WatchedWindow& shown) {
@@ -124,27 +146,27 @@ SentEvent RandomEvents::clickControl(WatchedWindow& shown) {
         const ControlId id = kFrmCalcControls[pick].id;
         QWidget& control = shown.control(id);
         QTest::mouseClick(&control, Qt::LeftButton, {}, control.rect().center());
-        return {"click " + WidgetName(control), id};
+        return {"click " + WidgetName(control), id, ButtonOf(control)};
     }
     QMenuBar& bar = *shown.window().menuBar();
     QAction* entry = bar.actions().at(static_cast<qsizetype>(pick - kFrmCalcControls.size()));
     QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(entry).center());
-    return {"click menu " + entry->objectName().toStdString(), {}};
+    return {"click menu " + entry->objectName().toStdString(), {}, {}};
 }
 
-std::string RandomEvents::pasteIntoFocus(QWidget& target) {
+SentEvent RandomEvents::pasteIntoFocus(QWidget& target) {
     const HostileText& hostile = pickHostile();
     QApplication::clipboard()->setText(QString::fromStdU16String(hostile.text));
     QTest::keyClick(&target, Qt::Key_V, Qt::ControlModifier);
-    return std::string("paste ") + hostile.name + " into " + WidgetName(target);
+    return {std::string("paste ") + hostile.name + " into " + WidgetName(target), {}, {}};
 }
 
-std::string RandomEvents::insertIntoBox(WatchedWindow& shown) {
+SentEvent RandomEvents::insertIntoBox(WatchedWindow& shown) {
     const HostileText& hostile = pickHostile();
     QLineEdit& box = shown.box(below(2) == 0 ? ControlId::txtNum1 : ControlId::txtNum2);
     // As an input method would: at the caret, over any selection.
     box.insert(QString::fromStdU16String(hostile.text));
-    return std::string("insert ") + hostile.name + " into " + WidgetName(box);
+    return {std::string("insert ") + hostile.name + " into " + WidgetName(box), {}, {}};
 }
 
 } // namespace orvante::monkey

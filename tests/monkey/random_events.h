@@ -22,6 +22,9 @@ struct SentEvent {
     std::string description;
     // The control a mouse click landed on, if the event was one.
     std::optional<ControlId> clicked;
+    // The button whose handler this event must run: by a click, Space on it, or its access
+    // key. Without one, no button's handler may run.
+    std::optional<ControlId> activates;
     // The window was closed from its title bar, which ends the application like Exit.
     bool closedWindow = false;
 };
@@ -37,12 +40,12 @@ private:
     std::size_t below(std::size_t bound);
     const HostileText& pickHostile();
 
-    std::string typeCharacter(QWidget& target);
-    std::string pressEditingKey(QWidget& target);
-    std::string pressAltKey(QWidget& target);
+    SentEvent typeCharacter(QWidget& target);
+    SentEvent pressEditingKey(QWidget& target);
+    SentEvent pressAltKey(QWidget& target);
     SentEvent clickControl(WatchedWindow& shown);
-    std::string pasteIntoFocus(QWidget& target);
-    std::string insertIntoBox(WatchedWindow& shown);
+    SentEvent pasteIntoFocus(QWidget& target);
+    SentEvent insertIntoBox(WatchedWindow& shown);
 
     std::mt19937_64 random_;
 };
