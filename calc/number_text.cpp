@@ -12,54 +12,54 @@
 namespace orvante {
 namespace {
 
-// ASCII characters, kept on the stack while they are as short as typed numbers are: reading
-// runs on every keystroke in the second box.
-class AsciiBuffer {
+enum class CharacterClass : unsigned char { Stop, Ignore, Keep };
+
+// Blanks, tabs and line feeds are ignored wherever they stand; every character that some
+// number can hold is kept; anything else ends the number. Non-ASCII always ends it.
+constexpr std::array<CharacterClass, 128> kCharacterClasses = [] {
+    std::array<CharacterClass, 128> classes{};
+    for (const char c : std::string_view(" \t\n"))
+        classes[static_cast<unsigned char>(c)] = CharacterClass::Ignore;
+    for (const char c : std::string_view("0123456789abcdefABCDEF.+-&HhOo"))
+        classes[static_cast<unsigned char>(c)] = CharacterClass::Keep;
+    return classes;
+}();
+
+// The text with every blank, tab and line feed removed, up to the first character that no
+// number can hold; what is left is ASCII. Kept on the stack while it is as short as typed
+// numbers are: reading runs on every keystroke in the second box.
+class CleanedPrefix {
 public:
-    void push_back(char c) {
-        if (size_ < local_.size()) {
-            local_[size_] = c;
-        } else {
-            if (size_ == local_.size())
-                spilled_.assign(local_.data(), size_);
-            spilled_ += c;
+    explicit CleanedPrefix(std::u16string_view text) {
+        std::size_t length = 0; // a local, so the character stores cannot alias it
+        for (const char16_t c : text) {
+            const CharacterClass kind =
+                c < kCharacterClasses.size() ? kCharacterClasses[c] : CharacterClass::Stop;
+            if (kind == CharacterClass::Stop)
+                break;
+            if (kind == CharacterClass::Ignore)
+                continue;
+            if (length < local_.size()) {
+                local_[length] = static_cast<char>(c);
+            } else {
+                if (length == local_.size())
+                    spilled_.assign(local_.data(), length);
+                spilled_ += static_cast<char>(c);
+            }
+            ++length;
         }
-        ++size_;
+        length_ = length;
     }
 
     std::string_view view() const {
-        return {size_ > local_.size() ? spilled_.data() : local_.data(), size_};
+        return {length_ > local_.size() ? spilled_.data() : local_.data(), length_};
     }
 
 private:
     std::array<char, 64> local_;
     std::string spilled_;
-    std::size_t size_ = 0;
+    std::size_t length_ = 0;
 };
-
-bool IsIgnored(char16_t c) {
-    return c == u' ' || c == u'\t' || c == u'\n';
-}
-
-bool CanBeInANumber(char16_t c) {
-    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F') ||
-           c == u'.' || c == u'+' || c == u'-' || c == u'&' || c == u'H' || c == u'h' ||
-           c == u'O' || c == u'o';
-}
-
-// The text with every blank, tab and line feed removed, up to the first character that no
-// number can hold; what is left is ASCII.
-AsciiBuffer CleanedPrefix(std::u16string_view text) {
-    AsciiBuffer cleaned;
-    for (const char16_t c : text) {
-        if (IsIgnored(c))
-            continue;
-        if (!CanBeInANumber(c))
-            break;
-        cleaned.push_back(static_cast<char>(c));
-    }
-    return cleaned;
-}
 
 bool IsDigit(std::string_view text, std::size_t at) {
     return at < text.size() && text[at] >= '0' && text[at] <= '9';
@@ -173,7 +173,7 @@ double ReadDecimalNumber(std::string_view text) {
 } // namespace
 
 double NumberFromText(std::u16string_view text) {
-    const AsciiBuffer cleaned = CleanedPrefix(text);
+    const CleanedPrefix cleaned(text);
     const std::string_view ascii = cleaned.view();
     if (ascii.size() >= 2 && ascii[0] == '&') {
         if (ascii[1] == 'H' || ascii[1] == 'h')
