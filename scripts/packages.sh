@@ -1,5 +1,5 @@
 # Debian packages by purpose; sourced by the scripts that need them.
-CORE_PACKAGES=(cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format)
+CORE_PACKAGES=(cmake ninja-build g++ make pkg-config python3 libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format)
 # The Qt 6 Widgets window and its GUI tests (QtTest comes with qt6-base-dev); the fonts the
 # window draws its text with (Liberation Sans stands in for MS Sans Serif).
 QT_PACKAGES=(qt6-base-dev fonts-dejavu-core fonts-liberation)

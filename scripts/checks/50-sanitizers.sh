@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/packages.sh
 # The asan preset builds the Qt window and its tests like the dev preset does.
-SANITIZER_PACKAGES=(qt6-base-dev)
+SANITIZER_PACKAGES=("${QT_PACKAGES[@]}")
 scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${SANITIZER_PACKAGES[@]}"
 
 cmake --preset asan
