@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ExponentWithoutDigits", u"1e", 1},
         ReadCase{"ExponentSignWithoutDigits", u"1e+", 1},
         ReadCase{"SecondPointStops", u"1.5.3", 1.5}, ReadCase{"DoubleSign", u"--5", 0},
-        ReadCase{"NearestDouble", u"0.1", 0.1},
+        // Only E marks an exponent; the D of old double-precision notation ends the number.
+        ReadCase{"ExponentLetterDEndsTheNumber", u"1D2", 1}, ReadCase{"NearestDouble", u"0.1", 0.1},
         ReadCase{"LargestDouble", u"1.7976931348623157E308", DBL_MAX},
         ReadCase{"SmallestSubnormal", u"4.9E-324", 4.9406564584124654e-324},
         ReadCase{"UnderflowReadsAsZero", u"1E-999", 0},
