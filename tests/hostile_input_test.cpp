@@ -6,6 +6,7 @@
 #include "calc/number_text.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/number_reading_cases.h"
+#include "tests/support/operation_cases.h"
 #include "tests/support/row_name.h"
 #include "window/report_failure.h"
 
@@ -30,6 +31,8 @@ const std::u16string kLoneLowSurrogate(1, char16_t{0xDC00});
 
 using testing::NumberFromTextOverflows;
 using testing::NumberFromTextReads;
+using testing::OperationCase;
+using testing::OperationWrites;
 using testing::OverflowCase;
 using testing::ReadCase;
 using testing::Repeat;
@@ -157,44 +160,18 @@ TEST(HostileText, TheLargestDoubleIsWrittenPastItself) {
     EXPECT_THROW(NumberFromText(written), Failure);
 }
 
-struct HostileOperation {
-    const char* name;
-    std::u16string num1;
-    std::u16string num2;
-    ControlId button;
-    std::u16string expected;
-};
-
-void PrintTo(const HostileOperation& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class HostileOperandsGive : public ::testing::TestWithParam<HostileOperation> {};
-
-TEST_P(HostileOperandsGive, TheResultOfWhatReadsAsANumber) {
-    const HostileOperation& c = GetParam();
-    FakeWindow window(c.num1, c.num2, u"old");
-    ASSERT_TRUE(window.dispatch(c.button, Event::Click));
-    EXPECT_EQ(window.boxes[ControlId::txtResult], c.expected);
-    EXPECT_EQ(window.boxes[ControlId::txtNum1], c.num1);
-    EXPECT_EQ(window.boxes[ControlId::txtNum2], c.num2);
-    EXPECT_THAT(window.messages(), IsEmpty());
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Pasted, HostileOperandsGive,
-    ::testing::Values(HostileOperation{"NulInsideTheFirstBox", u"12" + kNul + u"34", u"1",
-                                       ControlId::cmdPlus, u"13"},
-                      HostileOperation{"LoneSurrogateInTheSecondBox", u"3",
-                                       u"5" + kLoneHighSurrogate + u"1", ControlId::cmdMult, u"15"},
-                      HostileOperation{"NoBreakSpaceGrouping", u"1\u00A0000", u"1000",
-                                       ControlId::cmdMinus, u"-999"},
-                      // Negative zeros come out of the arithmetic but are never written "-0".
-                      HostileOperation{"MinusZeroCubed", u"-0", u"3", ControlId::cmdExp, u"0"},
-                      HostileOperation{"NegativeProductUnderflows", u"-1E-300", u"1E-300",
-                                       ControlId::cmdMult, u"0"},
-                      HostileOperation{"HexMinusOneSquared", u"&HFFFF", u"2", ControlId::cmdExp,
-                                       u"1"}),
+    PastedOperands, OperationWrites,
+    ::testing::Values(
+        OperationCase{"NulInsideTheFirstBox", u"12" + kNul + u"34", u"1", ControlId::cmdPlus,
+                      u"13"},
+        OperationCase{"LoneSurrogateInTheSecondBox", u"3", u"5" + kLoneHighSurrogate + u"1",
+                      ControlId::cmdMult, u"15"},
+        OperationCase{"NoBreakSpaceGrouping", u"1\u00A0000", u"1000", ControlId::cmdMinus, u"-999"},
+        // Negative zeros come out of the arithmetic but are never written "-0".
+        OperationCase{"MinusZeroCubed", u"-0", u"3", ControlId::cmdExp, u"0"},
+        OperationCase{"NegativeProductUnderflows", u"-1E-300", u"1E-300", ControlId::cmdMult, u"0"},
+        OperationCase{"HexMinusOneSquared", u"&HFFFF", u"2", ControlId::cmdExp, u"1"}),
     testing::RowName());
 
 // A pasted megabyte that overflows stops the handler; both boxes keep every character.

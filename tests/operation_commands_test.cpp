@@ -1,5 +1,6 @@
 #include "calc/failure.h"
 #include "tests/support/fake_window.h"
+#include "tests/support/operation_cases.h"
 #include "tests/support/row_name.h"
 #include "window/report_failure.h"
 
@@ -13,19 +14,8 @@ namespace {
 using ::testing::ElementsAre;
 using testing::FakeWindow;
 
-struct OperationCase {
-    const char* name;
-    std::u16string num1;
-    std::u16string num2;
-    ControlId button;
-    std::u16string expected;
-};
-
-void PrintTo(const OperationCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class OperationWrites : public ::testing::TestWithParam<OperationCase> {};
+using testing::OperationCase;
+using testing::OperationWrites;
 
 TEST_P(OperationWrites, TheResultAndNothingElse) {
     const OperationCase& c = GetParam();
