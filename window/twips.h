@@ -3,7 +3,6 @@
 namespace orvante {
 
 inline constexpr int kTwipsPerInch = 1440;
-inline constexpr int kTwipsPerPixelAt96Dpi = 15;
 
 // Rounded to the nearest pixel, as Win32's MulDiv does.
 constexpr int PixelsFromTwips(int twips, int dotsPerInch) {
