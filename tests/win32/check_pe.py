@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
 """Static check of the released ORVANTE.exe, with the Python standard library only.
 
-    check_pe.py EXE APPLICATION_INFO_H
+    check_pe.py EXE --name NAME --version VERSION --file-name FILE_NAME
+    check_pe.py INSTALLER --name NAME --version VERSION --installer
 
 Checks that EXE is a PE32 i386 GUI program that imports no MinGW runtime DLL, that its
-version record carries the name, version and file name of APPLICATION_INFO_H in block
+version record carries NAME, VERSION and FILE_NAME (the build passes them) in block
 040904B0 with Translation 0x409, 1200, that its icon group holds exactly the three images
 (32x32 16 colours, 16x16 16 colours, 32x32 2 colours) and that it has its manifest.
+For the installer, only that it is a PE32 i386 GUI program whose version record names NAME
+and VERSION (block 040904b0, as makensis writes it).
 Prints one line per fault and exits 1 when there is any.
 """
 
+import argparse
 import re
 import struct
 import sys
@@ -117,22 +121,6 @@ def version_node(data, position=0):
     return key, value, is_text, children, end
 
 
-def expected_identity(application_info):
-    text = open(application_info, encoding="utf-8").read()
-
-    def constant(name):
-        match = re.search(rf"\b{name}\s*=\s*u?\"([^\"]*)\"", text)
-        if not match:
-            raise ValueError(f"{application_info}: no {name}")
-        return match.group(1)
-
-    return {
-        "name": constant("kApplicationName"),
-        "version": constant("kApplicationVersion"),
-        "file": constant("kWindowsFileName"),
-    }
-
-
 def check_version(resources, identity, faults):
     records = resources.get((RT_VERSION, 1), [])
     if len(records) != 1:
@@ -155,18 +143,20 @@ def check_version(resources, identity, faults):
 
     blocks = {child[0]: child for child in children}
     tables = {table[0]: table for table in blocks.get("StringFileInfo", ("",) * 4)[3]}
-    if list(tables) != ["040904B0"]:
-        faults.append(f"string blocks {list(tables)}, expected exactly ['040904B0']")
+    # Windows reads the block's name as a number; makensis writes it in lower case.
+    block = identity["block"]
+    if list(tables) != [block]:
+        faults.append(f"string blocks {list(tables)}, expected exactly [{block!r}]")
     strings = {}
-    for entry in tables.get("040904B0", ("",) * 4)[3]:
+    for entry in tables.get(block, ("",) * 4)[3]:
         strings[entry[0]] = entry[1].decode("utf-16-le").rstrip("\0")
     expected = {
         "FileVersion": identity["version"],
         "ProductVersion": identity["version"],
         "ProductName": identity["name"],
-        "InternalName": identity["name"],
-        "OriginalFilename": identity["file"],
     }
+    if identity["file"] is not None:
+        expected.update({"InternalName": identity["name"], "OriginalFilename": identity["file"]})
     for name, value in expected.items():
         if strings.get(name) != value:
             faults.append(f"{name} is {strings.get(name)!r}, expected {value!r}")
@@ -209,7 +199,7 @@ def check_manifest(resources, faults):
             faults.append(f"manifest lacks {needed}")
 
 
-def check(path, application_info):
+def check(path, identity):
     faults = []
     pe = PeFile(open(path, "rb").read())
     if pe.magic != MAGIC_PE32:
@@ -222,24 +212,35 @@ def check(path, application_info):
     if runtime:
         faults.append(f"imports MinGW runtime DLLs: {', '.join(runtime)}")
     resources = pe.resources()
-    check_version(resources, expected_identity(application_info), faults)
-    check_icon(resources, faults)
-    check_manifest(resources, faults)
+    check_version(resources, identity, faults)
+    if identity["file"] is not None:
+        check_icon(resources, faults)
+        check_manifest(resources, faults)
     return faults
 
 
 def main(argv):
-    if len(argv) != 2:
-        print(__doc__.strip().splitlines()[2].strip(), file=sys.stderr)
-        return 2
+    parser = argparse.ArgumentParser(description=__doc__.strip().splitlines()[0])
+    parser.add_argument("exe")
+    parser.add_argument("--name", required=True, help="ProductName and InternalName")
+    parser.add_argument("--version", required=True, help="FileVersion and ProductVersion")
+    kind = parser.add_mutually_exclusive_group(required=True)
+    kind.add_argument("--file-name", help="OriginalFilename of the program")
+    kind.add_argument("--installer", action="store_true",
+                      help="EXE is the NSIS installer: its version record names the product only")
+    arguments = parser.parse_args(argv)
+    identity = {"name": arguments.name, "version": arguments.version,
+                "file": arguments.file_name, "block": "040904b0" if arguments.installer else "040904B0"}
     try:
-        faults = check(argv[0], argv[1])
+        faults = check(arguments.exe, identity)
     except (OSError, ValueError, struct.error) as error:
         faults = [f"cannot read: {error}"]
     for fault in faults:
-        print(f"{argv[0]}: {fault}")
-    if not faults:
-        print(f"{argv[0]}: PE32 i386 GUI, no MinGW runtime DLL, version record, three icons, manifest")
+        print(f"{arguments.exe}: {fault}")
+    if not faults and arguments.installer:
+        print(f"{arguments.exe}: PE32 i386 GUI installer, version record")
+    elif not faults:
+        print(f"{arguments.exe}: PE32 i386 GUI, no MinGW runtime DLL, version record, three icons, manifest")
     return 1 if faults else 0
 
 

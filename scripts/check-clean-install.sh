@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The Debian package's Depends, tested for real: makes a minimal Debian 12 root with
+# debootstrap, installs the package there with apt (without recommends, so Depends alone must
+# do), starts the installed window on a virtual X server and checks in its picture that the
+# label's text is not clipped (it is when the package lacks the font it draws with).
+# Needs root and the network; takes about 7 minutes, most of it debootstrap.
+#   scripts/check-clean-install.sh [DEB]   (default: the one scripts/package.sh builds)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh debootstrap xvfb x11-utils imagemagick python3
+[ "$(id -u)" -eq 0 ] || { echo "clean-install: needs root (debootstrap, chroot)" >&2; exit 1; }
+
+deb=${1:-$(scripts/package.sh | grep '\.deb$')}
+# The Debian mirror apt uses here.
+mirror=$(grep -hoE '^(URIs:|deb) +https?://[^ ]+/debian/?( |$)' \
+             /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list \
+             2>/dev/null | awk '{ print $2; exit }' || true)
+mirror=${mirror:-http://deb.debian.org/debian}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/orvante-clean-install.XXXXXX")
+root="$work/root"
+xvfb_pid=""
+app_pid=""
+cleanup() {
+    set +e
+    for pid in $app_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
+    mountpoint -q "$root/proc" && umount "$root/proc"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+started=$SECONDS
+
+echo "clean-install: debootstrap --variant=minbase bookworm from $mirror"
+debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
+    { tail -n 20 "$work/debootstrap.log" >&2; exit 1; }
+echo "clean-install: root made in $((SECONDS - started)) s"
+mount -t proc proc "$root/proc"
+cp "$deb" "$root/tmp/"
+in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@"; }
+in_root apt-get update -qq
+in_root apt-get install -y -qq --no-install-recommends "/tmp/$(basename "$deb")" >"$work/apt.log" 2>&1 ||
+    { tail -n 20 "$work/apt.log" >&2; exit 1; }
+echo "clean-install: $(basename "$deb") installed with $(grep -c '^Setting up' "$work/apt.log") packages in $((SECONDS - started)) s"
+
+# The root shares this machine's network namespace, so the window reaches the X server's
+# abstract socket without any folder bound in.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "clean-install: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+mkdir -m 700 "$root/tmp/runtime"
+in_root DISPLAY="$DISPLAY" XDG_RUNTIME_DIR=/tmp/runtime QT_QPA_PLATFORM=xcb /usr/bin/orvante \
+    >"$work/app.log" 2>&1 &
+app_pid=$!
+window=""
+for _ in $(seq 100); do
+    window=$(xwininfo -root -tree 2>/dev/null | awk '/"Calculator"/ { print $1; exit }')
+    [ -n "$window" ] && break
+    kill -0 "$app_pid" 2>/dev/null || { cat "$work/app.log" >&2; echo "clean-install: orvante ended at start" >&2; exit 1; }
+    sleep 0.2
+done
+[ -n "$window" ] || { cat "$work/app.log" >&2; echo "clean-install: no window within 20 s" >&2; exit 1; }
+# Let the first paint reach the server.
+sleep 1
+screenshot="${ORVANTE_CLEAN_INSTALL_SHOT:-$PWD/build/release/clean-install-window.png}"
+mkdir -p "$(dirname "$screenshot")"
+timeout 20 import -window "$window" "$screenshot"
+convert "$screenshot" "$work/window.ppm"
+python3 tests/package/label_unclipped.py "$work/window.ppm"
+echo "clean-install: passed in $((SECONDS - started)) s; the window as installed: $screenshot"
