@@ -1,28 +1,58 @@
 #!/usr/bin/env bash
-# The Debian package: built by CPack from the release build, then checked for its files and
-# its worked-out dependencies.
+# The packages scripts/package.sh makes: the Debian package, checked for its files and its
+# dependencies (the worked-out ones and the font), and the Windows zip and installer, checked
+# for their contents and version records.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/packages.sh
-scripts/install-deps.sh "${CORE_PACKAGES[@]}" file desktop-file-utils appstream
+scripts/install-deps.sh "${CORE_PACKAGES[@]}" file desktop-file-utils appstream unzip
 
-deb=$(scripts/package.sh)
-echo "package: $deb"
+packages=$(scripts/package.sh)
+echo "packages:"
+sed 's/^/  /' <<<"$packages"
+deb=$(grep '\.deb$' <<<"$packages")
+zip=$(grep '\.zip$' <<<"$packages")
+installer=$(grep -- '-setup\.exe$' <<<"$packages")
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "package: $*" >&2; exit 1; }
+
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/orvante \
     ./usr/share/applications/org.orvante.Calculator.desktop \
     ./usr/share/metainfo/org.orvante.Calculator.metainfo.xml \
     ./usr/share/icons/hicolor/16x16/apps/org.orvante.Calculator.png \
     ./usr/share/icons/hicolor/32x32/apps/org.orvante.Calculator.png; do
-    grep -q " $path\$" <<<"$contents" || { echo "package lacks $path" >&2; exit 1; }
+    grep -q " $path\$" <<<"$contents" || fail "$deb lacks $path"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-grep -q "libqt6widgets6" <<<"$depends" || { echo "package depends on no Qt: $depends" >&2; exit 1; }
-
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-dpkg-deb -x "$deb" "$scratch"
-file "$scratch/usr/bin/orvante" | grep -q "ELF 64-bit" || { echo "orvante is no executable" >&2; exit 1; }
-desktop-file-validate "$scratch/usr/share/applications/org.orvante.Calculator.desktop"
-appstreamcli validate --no-net "$scratch/usr/share/metainfo/org.orvante.Calculator.metainfo.xml"
+grep -q "libqt6widgets6" <<<"$depends" || fail "package depends on no Qt: $depends"
+# The label's text fits its box only in Liberation Sans.
+grep -Eq "(^|, )fonts-liberation(,|$| )" <<<"$depends" || fail "package does not depend on its font: $depends"
+dpkg-deb -x "$deb" "$scratch/deb"
+file "$scratch/deb/usr/bin/orvante" | grep -q "ELF 64-bit" || fail "orvante is no executable"
+desktop-file-validate "$scratch/deb/usr/share/applications/org.orvante.Calculator.desktop"
+appstreamcli validate --no-net "$scratch/deb/usr/share/metainfo/org.orvante.Calculator.metainfo.xml"
 echo "package: $(basename "$deb") holds its files; Depends: $depends"
+
+# What the Windows build says it is, from the configuration CPack ran with.
+cpack_value() { sed -n "s/^set($1 \"\\(.*\\)\")\$/\\1/p" build/mingw32/CPackConfig.cmake; }
+name=$(cpack_value CPACK_PACKAGE_NAME)
+version=$(cpack_value CPACK_PACKAGE_VERSION)
+folder=$(basename "$zip" .zip)
+expected=$(printf '%s\n' "$folder/$name.exe" "$folder/README.txt")
+[ "$(unzip -Z1 "$zip" | sort)" = "$expected" ] ||
+    fail "$zip holds $(unzip -Z1 "$zip" | tr '\n' ' '), expected $(tr '\n' ' ' <<<"$expected")"
+unzip -q "$zip" -d "$scratch/zip"
+cmp -s "$scratch/zip/$folder/$name.exe" "build/mingw32/app/win32/$name.exe" ||
+    fail "the zip's $name.exe is not the one the build made"
+python3 tests/win32/check_pe.py "$scratch/zip/$folder/$name.exe" \
+    --name "$name" --version "$version" --file-name "$name.exe"
+readme="$scratch/zip/$folder/README.txt"
+grep -q "^$name $version"$'\r'"\$" "$readme" || fail "README.txt does not start with \"$name $version\" and a Windows line end"
+grep -q "no installation" "$readme" || fail "README.txt does not say that $name needs no installation"
+echo "package: $(basename "$zip") holds $name.exe and README.txt"
+
+python3 tests/win32/check_pe.py "$installer" --name "$name" --version "$version" --installer
+echo "package: $(basename "$installer") is a 32-bit installer carrying $name $version"
