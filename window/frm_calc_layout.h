@@ -45,7 +45,9 @@ struct ControlLayout {
     bool readOnly; // the result box is for reading: it takes no typed input
     std::optional<OleColor> background;
     std::optional<OleColor> foreground;
-    std::u16string_view accessibleName; // what a screen reader announces: the purpose, not a symbol
+    // What a screen reader announces, the purpose and not a symbol; both front ends give it to
+    // their control, with the tooltip as its description.
+    std::u16string_view accessibleName;
 };
 
 struct WindowLayout {

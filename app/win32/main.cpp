@@ -1,3 +1,4 @@
+#include "window/win32/com_apartment.h"
 #include "window/win32/message_box_presenter.h"
 #include "window/win32/message_loop.h"
 #include "window/win32/win32_calculator_window.h"
@@ -6,6 +7,7 @@
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     try {
+        const orvante::win32::ComApartment apartment; // screen readers ask the controls through COM
         orvante::win32::MessageBoxPresenter messages;
         orvante::win32::Win32CalculatorWindow frmCalc(instance, messages);
         frmCalc.show(showCommand);

@@ -4,6 +4,7 @@
 // Keystrokes go through the same RouteMessage (IsDialogMessageW) as the application's loop.
 
 #include "tests/win32/recording_presenter.h"
+#include "window/win32/com_apartment.h"
 #include "window/win32/win32_calculator_window.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,7 @@ protected:
     void pump();
 
     bool quitPosted = false;
+    ComApartment apartment; // before the window, which answers screen readers through COM
     RecordingPresenter messages;
     std::unique_ptr<Win32CalculatorWindow> frmCalc;
     HWND frame = nullptr;

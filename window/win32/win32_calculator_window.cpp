@@ -1,6 +1,7 @@
 #include "window/win32/win32_calculator_window.h"
 
 #include "window/application_info.h"
+#include "window/win32/accessible_name.h"
 #include "window/win32/command_ids.h"
 #include "window/win32/ole_color_gdi.h"
 #include "window/win32/resource_ids.h"
@@ -362,6 +363,7 @@ void Win32CalculatorWindow::createControls() {
         if (child == nullptr)
             ThrowLastError("CreateWindowExW");
         controls_[static_cast<std::size_t>(row.id)] = child;
+        AttachAccessibleName(child, row.accessibleName, row.tooltip);
         if (row.kind == ControlKind::TextBox)
             SendMessageW(child, EM_SETLIMITTEXT, 0, 0); // 0: as long as Windows allows
     }
