@@ -4,6 +4,7 @@
 #include "tests/support/row_name.h"
 #include "tests/win32/frm_calc_fixture.h"
 #include "window/report_failure.h"
+#include "window/win32/command_ids.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -203,6 +204,88 @@ TEST_F(FrmCalc, TabFollowsTheTableOrderPassingOverTheLabel) {
     EXPECT_EQ(visited, expected);
     EXPECT_TRUE(messages.shown.empty());
 }
+
+TEST_F(FrmCalc, ShiftTabWalksTheTabOrderBackwards) {
+    const std::vector<ControlId> expected{
+        ControlId::cmdAVG,    ControlId::cmdClear, ControlId::cmdExit, ControlId::cmdExp,
+        ControlId::txtResult, ControlId::cmdDiv,   ControlId::cmdMult, ControlId::cmdMinus,
+        ControlId::cmdPlus,   ControlId::txtNum2,  ControlId::txtNum1};
+    std::vector<ControlId> visited;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        pressShifted(VK_TAB);
+        visited.push_back(focused());
+    }
+    EXPECT_EQ(visited, expected);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// Records the menu commands frmCalc receives, for as long as it lives.
+class MenuCommandLog {
+public:
+    explicit MenuCommandLog(HWND frame) : frame_(frame) {
+        SetWindowSubclass(frame_, Record, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    }
+    ~MenuCommandLog() {
+        if (IsWindow(frame_))
+            RemoveWindowSubclass(frame_, Record, kSubclassId);
+    }
+    MenuCommandLog(const MenuCommandLog&) = delete;
+    MenuCommandLog& operator=(const MenuCommandLog&) = delete;
+
+    std::vector<UINT> commands;
+
+private:
+    static constexpr UINT_PTR kSubclassId = 0x4D454E55; // "MENU"
+
+    static LRESULT CALLBACK Record(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                   UINT_PTR subclassId, DWORD_PTR self) noexcept {
+        if (message == WM_COMMAND && lParam == 0 && HIWORD(wParam) == 0)
+            reinterpret_cast<MenuCommandLog*>(self)->commands.push_back(LOWORD(wParam));
+        if (message == WM_NCDESTROY)
+            RemoveWindowSubclass(window, Record, subclassId);
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+
+    HWND frame_;
+};
+
+struct MenuKeyRow {
+    std::string_view name;
+    char16_t letter;
+    UINT command;
+};
+
+void PrintTo(const MenuKeyRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class MenuAccessKey : public FrmCalcFixture, public ::testing::TestWithParam<MenuKeyRow> {};
+
+TEST_P(MenuAccessKey, ChoosesItsEmptyEntryAndNothingRuns) {
+    paste(ControlId::txtNum1, u"0");
+    paste(ControlId::txtNum2, u"8");
+    click(ControlId::cmdPlus);
+    focus(ControlId::txtNum2);
+    MenuCommandLog log(frame);
+
+    pressAlt(GetParam().letter);
+
+    EXPECT_EQ(log.commands, std::vector<UINT>{GetParam().command}) << "the entry was chosen";
+    EXPECT_EQ(Utf8(textOf(ControlId::txtNum1)), "0");
+    EXPECT_EQ(Utf8(textOf(ControlId::txtNum2)), "8");
+    EXPECT_EQ(Utf8(textOf(ControlId::txtResult)), "8");
+    EXPECT_EQ(focused(), ControlId::txtNum2);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(IsWindow(frame));
+    EXPECT_FALSE(quitPosted);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(FrmCalc, MenuAccessKey, ::testing::Values(
+    MenuKeyRow{"AltFChoosesFile",  u'f', kFileMenuCommandId},
+    MenuKeyRow{"AltAChoosesAbout", u'a', kFileMenuCommandId + 1}),
+    orvante::testing::RowName{});
+// clang-format on
 
 class AccessKeyFrom : public FrmCalcFixture, public ::testing::TestWithParam<ControlLayout> {};
 

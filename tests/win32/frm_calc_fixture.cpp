@@ -74,6 +74,17 @@ void FrmCalcFixture::pressKey(UINT virtualKey) {
     pump();
 }
 
+void FrmCalcFixture::pressShifted(UINT virtualKey) {
+    BYTE keys[256]{};
+    GetKeyboardState(keys);
+    const BYTE shiftBefore = keys[VK_SHIFT];
+    keys[VK_SHIFT] |= 0x80;
+    SetKeyboardState(keys);
+    pressKey(virtualKey);
+    keys[VK_SHIFT] = shiftBefore;
+    SetKeyboardState(keys);
+}
+
 void FrmCalcFixture::pressAlt(char16_t letter) {
     PostMessageW(GetFocus(), WM_SYSCHAR, letter, kKeyRepeatOnce | kAltHeld);
     pump();

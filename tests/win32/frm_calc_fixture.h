@@ -37,6 +37,8 @@ protected:
     void focus(ControlId id);
     void typeKey(char16_t key);
     void pressKey(UINT virtualKey);
+    // With Shift held in this thread's keyboard state, where the dialog manager looks for it.
+    void pressShifted(UINT virtualKey);
     void pressAlt(char16_t letter);
     void closeWindow();
 
