@@ -1,8 +1,8 @@
 #pragma once
 
-#include "window/win32/command_ids.h"
-#include "window/win32/message_presenter.h"
-#include "window/win32/wide_text.h"
+#include "window/win32/controls_from_layout.h"
+#include "window/win32/message_box.h"
+#include "window/win32/native_text.h"
 
 #include <string>
 #include <vector>

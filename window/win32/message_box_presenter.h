@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/win32/message_presenter.h"
+#include "window/win32/message_box.h"
 
 namespace orvante::win32 {
 

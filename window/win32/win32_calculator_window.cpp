@@ -1,11 +1,11 @@
 #include "window/win32/win32_calculator_window.h"
 
 #include "window/application_info.h"
-#include "window/win32/command_ids.h"
+#include "window/win32/controls_from_layout.h"
+#include "window/win32/native_text.h"
 #include "window/win32/ole_color_gdi.h"
 #include "window/win32/resource_ids.h"
-#include "window/win32/wide_text.h"
-#include "window/win32/window_dpi.h"
+#include "window/win32/twips_geometry.h"
 
 #include <algorithm>
 #include <string>

@@ -6,8 +6,8 @@
 // through IsDialogMessageW (see message_loop.h) for Tab and the access keys.
 
 #include "window/calculator_window.h"
-#include "window/win32/control_fonts.h"
-#include "window/win32/message_presenter.h"
+#include "window/win32/colours_and_fonts.h"
+#include "window/win32/message_box.h"
 #include "window/win32/win32_api.h"
 
 #include <array>

@@ -1,7 +1,7 @@
-#include "window/win32/control_fonts.h"
+#include "window/win32/colours_and_fonts.h"
 
-#include "window/win32/wide_text.h"
-#include "window/win32/window_dpi.h"
+#include "window/win32/native_text.h"
+#include "window/win32/twips_geometry.h"
 
 #include <algorithm>
 #include <cmath>

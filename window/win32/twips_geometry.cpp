@@ -1,4 +1,4 @@
-#include "window/win32/window_dpi.h"
+#include "window/win32/twips_geometry.h"
 
 namespace orvante::win32 {
 namespace {

@@ -1,6 +1,5 @@
 #include "window/win32/message_box_presenter.h"
-
-#include "window/win32/wide_text.h"
+#include "window/win32/native_text.h"
 
 namespace orvante::win32 {
 
