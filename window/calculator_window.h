@@ -10,9 +10,9 @@
 // txtNum2, the front end's change notification calls dispatch again, nested and synchronous,
 // and that inner dispatch catches for itself.
 
+#include "calc/window_operations.h"
 #include "window/control_id.h"
 #include "window/frm_calc_layout.h"
-#include "window/window_operations.h"
 
 namespace orvante {
 
