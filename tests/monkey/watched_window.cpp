@@ -2,7 +2,7 @@
 
 #include "tests/monkey/invariant_checker.h"
 #include "window/frm_calc_layout.h"
-#include "window/qt/qt_text.h"
+#include "window/qt/native_text.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "window/qt/controls_from_layout.h"
 
-#include "window/qt/ole_color_resolver.h"
-#include "window/qt/qt_text.h"
+#include "window/qt/colours_and_fonts.h"
+#include "window/qt/native_text.h"
 #include "window/qt/twips_geometry.h"
 
 #include <QFont>

@@ -1,7 +1,7 @@
 #include "window/qt/font_substitutes.h"
 
 #include "window/frm_calc_layout.h"
-#include "window/qt/qt_text.h"
+#include "window/qt/native_text.h"
 
 #include <QFont>
 #include <QStringList>

@@ -6,7 +6,7 @@
 #include "window/qt/controls_from_layout.h"
 #include "window/qt/desktop_palette_watcher.h"
 #include "window/qt/font_substitutes.h"
-#include "window/qt/qt_text.h"
+#include "window/qt/native_text.h"
 
 #include <QApplication>
 #include <QLayout>

@@ -1,4 +1,4 @@
-#include "window/qt/ole_color_resolver.h"
+#include "window/qt/colours_and_fonts.h"
 
 #include <array>
 #include <optional>
