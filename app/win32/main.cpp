@@ -1,4 +1,3 @@
-#include "window/win32/message_box_presenter.h"
 #include "window/win32/message_loop.h"
 #include "window/win32/win32_calculator_window.h"
 
@@ -6,8 +5,7 @@
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     try {
-        orvante::win32::MessageBoxPresenter messages;
-        orvante::win32::Win32CalculatorWindow frmCalc(instance, messages);
+        orvante::win32::Win32CalculatorWindow frmCalc(instance);
         frmCalc.show(showCommand);
         return orvante::win32::RunMessageLoop(frmCalc.handle());
     } catch (const std::exception&) {

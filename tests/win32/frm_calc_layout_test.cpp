@@ -4,8 +4,8 @@
 #include "tests/support/row_name.h"
 #include "tests/win32/frm_calc_fixture.h"
 #include "window/ole_color.h"
+#include "window/win32/colours_and_fonts.h"
 #include "window/win32/controls_from_layout.h"
-#include "window/win32/ole_color_gdi.h"
 #include "window/win32/twips_geometry.h"
 
 #include <cmath>

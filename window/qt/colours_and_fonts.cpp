@@ -1,7 +1,15 @@
 #include "window/qt/colours_and_fonts.h"
 
+#include "window/qt/native_text.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QStringList>
+#include <QWidget>
+
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace orvante {
 namespace {
@@ -37,6 +45,51 @@ std::optional<QPalette::ColorRole> RoleOfSystemColor(int index) {
     return std::nullopt;
 }
 
+// The palette roles that stand for a control's background and text.
+struct ColourRoles {
+    QPalette::ColorRole background;
+    QPalette::ColorRole foreground;
+};
+
+ColourRoles RolesOf(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::TextBox:
+        return {QPalette::Base, QPalette::Text};
+    case ControlKind::PushButton:
+        return {QPalette::Button, QPalette::ButtonText};
+    case ControlKind::Label:
+        return {QPalette::Window, QPalette::WindowText};
+    }
+    return {QPalette::Window, QPalette::WindowText};
+}
+
+void SetResolvedColour(QPalette& palette, QPalette::ColorRole role, OleColor color,
+                       const QPalette& desktop) {
+    const QColor resolved = ColorFromOle(color, desktop);
+    if (resolved.isValid())
+        palette.setColor(role, resolved);
+}
+
+// The application object itself receives the palette change.
+class PaletteFilter final : public QObject {
+public:
+    PaletteFilter(QObject& owner, std::function<void()> onChange)
+        : QObject(&owner), onChange_(std::move(onChange)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == QCoreApplication::instance() &&
+            event->type() == QEvent::ApplicationPaletteChange)
+            onChange_();
+        return false;
+    }
+
+private:
+    std::function<void()> onChange_;
+};
+
 } // namespace
 
 QColor ColorFromOle(OleColor color, const QPalette& palette) {
@@ -46,6 +99,41 @@ QColor ColorFromOle(OleColor color, const QPalette& palette) {
     }
     const Rgb rgb = RgbOf(color);
     return {rgb.red, rgb.green, rgb.blue};
+}
+
+void ApplyControlColours(QWidget& control, const ControlLayout& row, const QPalette& desktop) {
+    if (!row.background && !row.foreground)
+        return;
+    const ColourRoles roles = RolesOf(row.kind);
+    QPalette own = control.palette();
+    if (row.background) {
+        SetResolvedColour(own, roles.background, *row.background, desktop);
+        control.setAutoFillBackground(true);
+    }
+    if (row.foreground)
+        SetResolvedColour(own, roles.foreground, *row.foreground, desktop);
+    control.setPalette(own);
+}
+
+void WatchDesktopPalette(QObject& owner, std::function<void()> onChange) {
+    new PaletteFilter(owner, std::move(onChange));
+}
+
+void RegisterFontSubstitutes() {
+    // Liberation Sans has Arial's metrics; Debian ships it as fonts-liberation.
+    QFont::insertSubstitutions(QStringFromText(kControlFontFace),
+                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                                QStringLiteral("Liberation Sans")});
+}
+
+QFont FontOf(const ControlFont& font) {
+    QFont qtFont(QStringFromText(font.face));
+    qtFont.setPointSizeF(font.points);
+    qtFont.setWeight(static_cast<QFont::Weight>(font.weight));
+    qtFont.setItalic(false);
+    qtFont.setUnderline(false);
+    qtFont.setStrikeOut(false);
+    return qtFont;
 }
 
 } // namespace orvante

@@ -24,6 +24,35 @@ LOGFONTW LogicalFontOf(const ControlFont& font, UINT dpi) {
 
 } // namespace
 
+HBRUSH ApplyControlColours(HDC dc, const ControlLayout& row, HBRUSH platformBrush) {
+    if (row.foreground)
+        SetTextColor(dc, ColorRefOf(*row.foreground));
+    if (!row.background)
+        return platformBrush;
+    SetBkColor(dc, ColorRefOf(*row.background));
+    return BrushOf(dc, *row.background);
+}
+
+LOGFONTW DialogFontAtDpi(UINT dpi) {
+    using ParametersForDpiFunction = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT);
+    static const auto parametersForDpi =
+        User32Function<ParametersForDpiFunction>("SystemParametersInfoForDpi");
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (parametersForDpi != nullptr &&
+        parametersForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi))
+        return metrics.lfMessageFont;
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
+        // Reported at the screen's DPI; scale to the window's.
+        metrics.lfMessageFont.lfHeight = MulDiv(
+            metrics.lfMessageFont.lfHeight, static_cast<int>(dpi), static_cast<int>(ScreenDpi()));
+        return metrics.lfMessageFont;
+    }
+    LOGFONTW fallback{};
+    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof fallback, &fallback);
+    return fallback;
+}
+
 ControlFonts::ControlFonts(UINT dpi) {
     const LOGFONTW dialog = DialogFontAtDpi(dpi);
     dialogFont_.reset(CreateFontIndirectW(&dialog));

@@ -2,23 +2,17 @@
 
 #include "window/win32/win32_api.h"
 
+#include <functional>
 #include <string_view>
 
 namespace orvante::win32 {
 
-// Where the window's message boxes go: the real MessageBoxW in the application, a recorder
-// in the tests, which cannot dismiss a modal box.
-class MessagePresenter {
-public:
-    virtual ~MessagePresenter() = default;
+// Shows a message over the window and returns once it is dismissed. Tests put a recorder
+// here: they cannot dismiss a real modal box.
+using MessagePresenter =
+    std::function<void(HWND owner, std::u16string_view title, std::u16string_view text)>;
 
-    // Modal to owner; returns once the message has been dismissed.
-    virtual void present(HWND owner, std::u16string_view title, std::u16string_view message) = 0;
-
-protected:
-    MessagePresenter() = default;
-    MessagePresenter(const MessagePresenter&) = default;
-    MessagePresenter& operator=(const MessagePresenter&) = default;
-};
+// The application's message box: MessageBoxW, modal, OK only, no icon.
+void ShowMessageBox(HWND owner, std::u16string_view title, std::u16string_view text);
 
 } // namespace orvante::win32

@@ -1,17 +1,8 @@
 #include "window/win32/twips_geometry.h"
 
-namespace orvante::win32 {
-namespace {
+#include "window/frm_calc_layout.h"
 
-// Looked up at run time so that the program still starts on Windows 7 and 8.
-template <class Function> Function User32Function(const char* name) {
-    const HMODULE user32 = GetModuleHandleW(L"user32.dll");
-    if (user32 == nullptr)
-        return nullptr;
-    // Through void (*)(), the one function pointer type every other converts to cleanly.
-    using AnyFunction = void (*)();
-    return reinterpret_cast<Function>(reinterpret_cast<AnyFunction>(GetProcAddress(user32, name)));
-}
+namespace orvante::win32 {
 
 UINT ScreenDpi() {
     const HDC screen = GetDC(nullptr);
@@ -20,8 +11,6 @@ UINT ScreenDpi() {
         ReleaseDC(nullptr, screen);
     return dpi > 0 ? static_cast<UINT>(dpi) : kDefaultDpi;
 }
-
-} // namespace
 
 UINT DpiOfWindow(HWND window) {
     using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
@@ -43,24 +32,40 @@ SIZE WindowSizeForClient(SIZE client, DWORD style, DWORD exStyle, UINT dpi) {
     return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
-LOGFONTW DialogFontAtDpi(UINT dpi) {
-    using ParametersForDpiFunction = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT);
-    static const auto parametersForDpi =
-        User32Function<ParametersForDpiFunction>("SystemParametersInfoForDpi");
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    if (parametersForDpi != nullptr &&
-        parametersForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi))
-        return metrics.lfMessageFont;
-    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
-        // Reported at the screen's DPI; scale to the window's.
-        metrics.lfMessageFont.lfHeight = MulDiv(
-            metrics.lfMessageFont.lfHeight, static_cast<int>(dpi), static_cast<int>(ScreenDpi()));
-        return metrics.lfMessageFont;
-    }
-    LOGFONTW fallback{};
-    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof fallback, &fallback);
-    return fallback;
+int PixelsFromTwipsAt(int twips, UINT dpi) {
+    return PixelsFromTwips(twips, static_cast<int>(dpi));
+}
+
+POINT PointFromTwips(TwipsPoint point, UINT dpi) {
+    return {PixelsFromTwipsAt(point.x, dpi), PixelsFromTwipsAt(point.y, dpi)};
+}
+
+RECT RectFromTwips(TwipsRect rect, UINT dpi) {
+    // Each value is converted on its own, as on Qt, so both front ends agree to the pixel.
+    const int left = PixelsFromTwipsAt(rect.left, dpi);
+    const int top = PixelsFromTwipsAt(rect.top, dpi);
+    return {left, top, left + PixelsFromTwipsAt(rect.width, dpi),
+            top + PixelsFromTwipsAt(rect.height, dpi)};
+}
+
+SIZE ClientSizeAt(UINT dpi) {
+    return {PixelsFromTwipsAt(kFrmCalc.clientWidth, dpi),
+            PixelsFromTwipsAt(kFrmCalc.clientHeight, dpi)};
+}
+
+void CentreOnScreen(HWND window) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    RECT frame{};
+    if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor) ||
+        !GetWindowRect(window, &frame))
+        return;
+    const RECT& work = monitor.rcWork;
+    const LONG width = frame.right - frame.left;
+    const LONG height = frame.bottom - frame.top;
+    SetWindowPos(window, nullptr, work.left + (work.right - work.left - width) / 2,
+                 work.top + (work.bottom - work.top - height) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 } // namespace orvante::win32
