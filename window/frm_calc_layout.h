@@ -34,7 +34,9 @@ struct ControlFont {
 
 struct ControlLayout {
     ControlId id;
+    // Both front ends create the controls in row order, which is this order (checked below).
     int tabIndex;
+    // Qt's object name. Win32 children have no names: CommandIdOf(id) is theirs.
     std::string_view name;
     ControlKind kind;
     std::u16string_view caption; // "&" marks the access key
@@ -45,7 +47,9 @@ struct ControlLayout {
     bool readOnly; // the result box is for reading: it takes no typed input
     std::optional<OleColor> background;
     std::optional<OleColor> foreground;
-    std::u16string_view accessibleName; // what a screen reader announces: the purpose, not a symbol
+    // What a screen reader announces: the purpose, not a symbol. Qt sets it on the widget;
+    // Win32 applies it through MSAA.
+    std::u16string_view accessibleName;
 };
 
 struct WindowLayout {

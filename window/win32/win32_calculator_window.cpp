@@ -1,8 +1,8 @@
 #include "window/win32/win32_calculator_window.h"
 
+#include "window/win32/application_identity.h"
 #include "window/win32/client_area.h"
 #include "window/win32/native_text.h"
-#include "window/win32/resource_ids.h"
 #include "window/win32/twips_geometry.h"
 
 #include <algorithm>
@@ -18,30 +18,13 @@ constexpr DWORD kWindowStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kWindowExStyle = WS_EX_CONTROLPARENT;
 
-void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(ORVANTE_ICON_RESOURCE_ID));
-    windowClass.hIconSm = static_cast<HICON>(
-        LoadImageW(instance, MAKEINTRESOURCEW(ORVANTE_ICON_RESOURCE_ID), IMAGE_ICON,
-                   GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = kWindowClassName;
-    // Tests create one window after another in the same process.
-    if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
-        ThrowLastError("RegisterClassExW");
-}
-
 } // namespace
 
 Win32CalculatorWindow::Win32CalculatorWindow(HINSTANCE instance, MessagePresenter presenter)
     : presenter_(std::move(presenter)) {
     const INITCOMMONCONTROLSEX commonControls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&commonControls);
-    RegisterWindowClass(instance, WindowProcedure);
+    RegisterWindowClass(instance, kWindowClassName, WindowProcedure);
 
     const HMENU menuBar = CreateMenuBar();
     const std::wstring caption = WideText(kFrmCalc.caption);
