@@ -21,6 +21,8 @@ namespace orvante {
 
 class CalculatorWindow : public WindowOperations {
 public:
+    // A front end implements boxText and replaceText below; only the tests' fake wraps these
+    // two, to log each call.
     std::u16string text(Box box) const override;
 
     // Setting a box to the text it already holds is no change: the box is left alone and
