@@ -9,9 +9,9 @@ namespace {
 using Formula = double (*)(double a, double b);
 
 void RunOperation(WindowOperations& window, char16_t decimalSeparator, Formula formula) {
-    const double b = NumberFromText(window.text(ControlId::txtNum2));
-    const double a = NumberFromText(window.text(ControlId::txtNum1));
-    window.setText(ControlId::txtResult, TextFromNumber(formula(a, b), decimalSeparator));
+    const double b = NumberFromText(window.text(Box::txtNum2));
+    const double a = NumberFromText(window.text(Box::txtNum1));
+    window.setText(Box::txtResult, TextFromNumber(formula(a, b), decimalSeparator));
 }
 
 } // namespace
@@ -41,10 +41,10 @@ void cmdAVG_Click(WindowOperations& window, char16_t decimalSeparator) {
 }
 
 void cmdClear_Click(WindowOperations& window) {
-    window.setText(ControlId::txtResult, u"");
-    window.setText(ControlId::txtNum1, u"");
+    window.setText(Box::txtResult, u"");
+    window.setText(Box::txtNum1, u"");
     // Runs txtNum2_Change when the box held text; with txtNum1 already empty it shows "error".
-    window.setText(ControlId::txtNum2, u"");
+    window.setText(Box::txtNum2, u"");
     window.focusFirstNumber();
 }
 
@@ -53,8 +53,8 @@ void txtResult_Click(WindowOperations& window) {
 }
 
 void txtNum2_Change(WindowOperations& window) {
-    const double b = NumberFromText(window.text(ControlId::txtNum2));
-    const double a = NumberFromText(window.text(ControlId::txtNum1));
+    const double b = NumberFromText(window.text(Box::txtNum2));
+    const double a = NumberFromText(window.text(Box::txtNum1));
     if (b == 0.0 && a == 0.0)
         window.showMessage(u"error");
 }

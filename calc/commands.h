@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/window_operations.h"
+#include "calc/window_operations.h"
 
 namespace orvante {
 

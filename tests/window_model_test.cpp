@@ -118,7 +118,11 @@ TEST(Dispatch, SwallowsAFailureOfTheMessageBoxItself) {
     class BrokenMessageBox : public FakeWindow {
     public:
         using FakeWindow::FakeWindow;
-        void showMessage(std::u16string_view) override { throw std::bad_alloc(); }
+
+    protected:
+        void presentMessage(std::u16string_view, std::u16string_view) override {
+            throw std::bad_alloc();
+        }
     };
     BrokenMessageBox window(u"5", u"0", u"kept");
     EXPECT_TRUE(window.dispatch(ControlId::cmdDiv, Event::Click));

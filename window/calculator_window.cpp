@@ -1,12 +1,26 @@
 #include "window/calculator_window.h"
 
 #include "calc/failure.h"
+#include "window/application_info.h"
 #include "window/report_failure.h"
 #include "window/wiring.h"
 
 #include <exception>
 
 namespace orvante {
+
+std::u16string CalculatorWindow::text(Box box) const {
+    return boxText(box);
+}
+
+void CalculatorWindow::setText(Box box, std::u16string_view text) {
+    if (boxText(box) != text)
+        replaceText(box, text);
+}
+
+void CalculatorWindow::showMessage(std::u16string_view message) {
+    presentMessage(kApplicationTitle, message);
+}
 
 bool CalculatorWindow::dispatch(ControlId control, Event event) noexcept {
     const WiringRow* row = FindWiring(control, event);

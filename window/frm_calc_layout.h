@@ -34,7 +34,9 @@ struct ControlFont {
 
 struct ControlLayout {
     ControlId id;
+    // Both front ends create the controls in row order, which is this order (checked below).
     int tabIndex;
+    // Qt's object name. Win32 children have no names: CommandIdOf(id) is theirs.
     std::string_view name;
     ControlKind kind;
     std::u16string_view caption; // "&" marks the access key
@@ -45,8 +47,8 @@ struct ControlLayout {
     bool readOnly; // the result box is for reading: it takes no typed input
     std::optional<OleColor> background;
     std::optional<OleColor> foreground;
-    // What a screen reader announces, the purpose and not a symbol; both front ends give it to
-    // their control, with the tooltip as its description.
+    // What a screen reader announces: the purpose, not a symbol. Qt sets it on the widget;
+    // Win32 applies it through MSAA. Both give the tooltip as its description.
     std::u16string_view accessibleName;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/failure.h"
-#include "window/window_operations.h"
+#include "calc/window_operations.h"
 
 #include <string_view>
 

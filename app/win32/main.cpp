@@ -1,5 +1,4 @@
 #include "window/win32/com_apartment.h"
-#include "window/win32/message_box_presenter.h"
 #include "window/win32/message_loop.h"
 #include "window/win32/win32_calculator_window.h"
 
@@ -8,8 +7,7 @@
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     try {
         const orvante::win32::ComApartment apartment; // screen readers ask the controls through COM
-        orvante::win32::MessageBoxPresenter messages;
-        orvante::win32::Win32CalculatorWindow frmCalc(instance, messages);
+        orvante::win32::Win32CalculatorWindow frmCalc(instance);
         frmCalc.show(showCommand);
         return orvante::win32::RunMessageLoop(frmCalc.handle());
     } catch (const std::exception&) {

@@ -2,7 +2,7 @@
 
 #include "tests/monkey/invariant_checker.h"
 #include "window/frm_calc_layout.h"
-#include "window/qt/qt_text.h"
+#include "window/qt/native_text.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,9 +14,10 @@
 namespace orvante::monkey {
 
 WatchedWindow::WatchedWindow() {
-    window_ = std::make_unique<QtCalculatorWindow>([log = log_](QWidget&, const QString& text) {
-        log->push_back({Step::MessageShown, ControlId::txtNum2, TextFromQString(text)});
-    });
+    window_ = std::make_unique<QtCalculatorWindow>(
+        [log = log_](QWidget&, std::u16string_view /*title*/, std::u16string_view text) {
+            log->push_back({Step::MessageShown, ControlId::txtNum2, std::u16string(text)});
+        });
     watch();
     window_->show();
     if (!QTest::qWaitForWindowActive(window_.get()))

@@ -4,7 +4,7 @@
 #include "tests/qt/suites.h"
 #include "tests/qt/support/shown_window.h"
 #include "window/frm_calc_layout.h"
-#include "window/qt/qt_text.h"
+#include "window/qt/native_text.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "tests/qt/suites.h"
 #include "tests/qt/support/modal_box_closer.h"
 #include "tests/qt/support/shown_window.h"
-#include "window/qt/qt_text.h"
+#include "window/qt/native_text.h"
 #include "window/report_failure.h"
 
 #include <QApplication>

@@ -88,11 +88,11 @@ private Q_SLOTS:
 
     void settingTheSecondBoxRunsTheCheckBeforeReturning() {
         ShownWindow shown;
-        shown.window().setText(ControlId::txtNum1, u"0");
-        shown.window().setText(ControlId::txtNum2, u"0");
+        shown.window().setText(Box::txtNum1, u"0");
+        shown.window().setText(Box::txtNum2, u"0");
         QCOMPARE(shown.messageTexts(), QStringList{QStringLiteral("error")});
         // The same text again is no change, so no second check.
-        shown.window().setText(ControlId::txtNum2, u"0");
+        shown.window().setText(Box::txtNum2, u"0");
         QCOMPARE(shown.messages().size(), 1);
     }
 

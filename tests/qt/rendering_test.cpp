@@ -4,7 +4,7 @@
 #include "tests/qt/suites.h"
 #include "tests/qt/support/shown_window.h"
 #include "window/frm_calc_layout.h"
-#include "window/qt/ole_color_resolver.h"
+#include "window/qt/colours_and_fonts.h"
 
 #include <QApplication>
 #include <QFontInfo>

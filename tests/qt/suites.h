@@ -1,6 +1,6 @@
 #pragma once
 
-// The GUI test suites; each runs as its own ctest test: orvante_qt_tests SUITE [QtTest args].
+// The GUI test suites; each runs as its own ctest test: orvante_qt_tests [SUITE] [QtTest args].
 
 #include <QObject>
 

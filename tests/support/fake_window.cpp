@@ -18,19 +18,26 @@ FakeWindow::FakeWindow(std::u16string num1, std::u16string num2, std::u16string 
     boxes[ControlId::txtResult] = std::move(result);
 }
 
-std::u16string FakeWindow::text(ControlId box) const {
-    log.push_back("read " + std::string(LayoutOf(box).name));
-    return boxes.at(box);
+std::u16string FakeWindow::text(Box box) const {
+    log.push_back("read " + std::string(LayoutOf(ControlOf(box)).name));
+    return CalculatorWindow::text(box);
 }
 
-void FakeWindow::setText(ControlId box, std::u16string_view text) {
-    log.push_back("set " + std::string(LayoutOf(box).name) + " " + Utf8(text));
-    std::u16string& held = boxes.at(box);
-    if (held == text)
-        return;
-    held = text;
-    if (box == ControlId::txtNum2) {
-        log.push_back("change txtNum2");
+void FakeWindow::setText(Box box, std::u16string_view text) {
+    log.push_back("set " + std::string(LayoutOf(ControlOf(box)).name) + " " + Utf8(text));
+    CalculatorWindow::setText(box, text);
+}
+
+std::u16string FakeWindow::boxText(Box box) const {
+    return boxes.at(ControlOf(box));
+}
+
+void FakeWindow::replaceText(Box box, std::u16string_view text) {
+    boxes.at(ControlOf(box)) = text;
+    if (box == Box::txtNum2) {
+        // Typing is what the user does, not a window operation, so it goes unlogged.
+        if (!typing_)
+            log.push_back("change txtNum2");
         dispatch(ControlId::txtNum2, Event::Change);
     }
 }
@@ -40,20 +47,17 @@ void FakeWindow::focusFirstNumber() {
     focus = ControlId::txtNum1;
 }
 
-void FakeWindow::showMessage(std::u16string_view message) {
+void FakeWindow::presentMessage(std::u16string_view /*title*/, std::u16string_view message) {
     log.push_back("message " + Utf8(message));
     messages_.emplace_back(message);
 }
 
 void FakeWindow::type(ControlId box, std::u16string_view text) {
-    if (box == ControlId::txtResult)
-        throw std::logic_error("the result box takes no typed input");
-    std::u16string& held = boxes.at(box);
-    if (held == text)
-        return;
-    held = text;
-    if (box == ControlId::txtNum2)
-        dispatch(ControlId::txtNum2, Event::Change);
+    if (box != ControlId::txtNum1 && box != ControlId::txtNum2)
+        throw std::logic_error("only the two entry boxes take typed input");
+    typing_ = true;
+    CalculatorWindow::setText(box == ControlId::txtNum1 ? Box::txtNum1 : Box::txtNum2, text);
+    typing_ = false;
 }
 
 void FakeWindow::typeKeys(ControlId box, std::u16string_view keys) {

@@ -17,10 +17,10 @@ public:
     FakeWindow() = default;
     FakeWindow(std::u16string num1, std::u16string num2, std::u16string result = u"");
 
-    std::u16string text(ControlId box) const override;
-    void setText(ControlId box, std::u16string_view text) override;
+    // Logged, then left to CalculatorWindow.
+    std::u16string text(Box box) const override;
+    void setText(Box box, std::u16string_view text) override;
     void focusFirstNumber() override;
-    void showMessage(std::u16string_view message) override;
     char16_t decimalSeparator() const override { return separator; }
     void endApplication() override { ended = true; }
 
@@ -40,8 +40,14 @@ public:
     char16_t separator = u'.';
     bool ended = false;
 
+protected:
+    std::u16string boxText(Box box) const override;
+    void replaceText(Box box, std::u16string_view text) override;
+    void presentMessage(std::u16string_view title, std::u16string_view message) override;
+
 private:
     std::vector<std::u16string> messages_;
+    bool typing_ = false;
 };
 
 std::string Utf8(std::u16string_view text);

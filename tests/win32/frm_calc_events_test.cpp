@@ -4,7 +4,7 @@
 #include "tests/support/row_name.h"
 #include "tests/win32/frm_calc_fixture.h"
 #include "window/report_failure.h"
-#include "window/win32/command_ids.h"
+#include "window/win32/controls_from_layout.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -327,10 +327,23 @@ TEST_F(FrmCalc, ClickInResultBoxSendsFocusToFirstNumber) {
     click(ControlId::cmdPlus);
     focus(ControlId::cmdDiv);
 
-    clickResultBox();
+    clickInside(ControlId::txtResult);
 
     EXPECT_EQ(focused(), ControlId::txtNum1);
     EXPECT_EQ(Utf8(textOf(ControlId::txtResult)), "9");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// The wiring table alone decides what a click runs: each one reaches dispatch, wired or not.
+TEST_F(FrmCalc, ClicksInEveryBoxAndTheLabelReachDispatch) {
+    for (const ControlId id :
+         {ControlId::txtNum1, ControlId::txtNum2, ControlId::txtResult, ControlId::lblBCalc}) {
+        frmCalc->dispatched.clear();
+        clickInside(id);
+        const SpiedWindow::Dispatched click{id, Event::Click};
+        EXPECT_EQ(std::count(frmCalc->dispatched.begin(), frmCalc->dispatched.end(), click), 1)
+            << LayoutOf(id).name;
+    }
     EXPECT_TRUE(messages.shown.empty());
 }
 

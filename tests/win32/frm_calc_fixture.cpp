@@ -2,6 +2,8 @@
 
 #include "window/win32/message_loop.h"
 
+#include <functional>
+
 namespace orvante {
 
 void PrintTo(const ControlLayout& row, std::ostream* out) {
@@ -19,7 +21,7 @@ constexpr LPARAM kAltHeld = LPARAM{1} << 29;
 } // namespace
 
 FrmCalcFixture::FrmCalcFixture()
-    : frmCalc(std::make_unique<Win32CalculatorWindow>(GetModuleHandleW(nullptr), messages)) {
+    : frmCalc(std::make_unique<SpiedWindow>(GetModuleHandleW(nullptr), std::ref(messages))) {
     frame = frmCalc->handle();
     frmCalc->show(SW_SHOWNORMAL);
     pump();
@@ -51,8 +53,8 @@ void FrmCalcFixture::click(ControlId button) {
     pump();
 }
 
-void FrmCalcFixture::clickResultBox() {
-    const HWND box = control(ControlId::txtResult);
+void FrmCalcFixture::clickInside(ControlId id) {
+    const HWND box = control(id);
     const LPARAM inside = MAKELPARAM(4, 4);
     PostMessageW(box, WM_LBUTTONDOWN, MK_LBUTTON, inside);
     PostMessageW(box, WM_LBUTTONUP, 0, inside);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace orvante {
 
@@ -21,19 +22,38 @@ void PrintTo(const ControlLayout& row, std::ostream* out);
 
 namespace orvante::win32::testing {
 
+// frmCalc with a record of every event that reaches dispatch, wired or not.
+class SpiedWindow final : public Win32CalculatorWindow {
+public:
+    using Win32CalculatorWindow::Win32CalculatorWindow;
+
+    bool dispatch(ControlId control, Event event) noexcept override {
+        dispatched.push_back({control, event});
+        return Win32CalculatorWindow::dispatch(control, event);
+    }
+
+    struct Dispatched {
+        ControlId control;
+        Event event;
+        bool operator==(const Dispatched&) const = default;
+    };
+    std::vector<Dispatched> dispatched;
+};
+
 class FrmCalcFixture {
 protected:
     FrmCalcFixture();
     ~FrmCalcFixture();
 
     HWND control(ControlId id) const { return frmCalc->control(id); }
-    std::u16string textOf(ControlId box) const { return frmCalc->text(box); }
+    std::u16string textOf(ControlId box) const { return WindowText(control(box)); }
     ControlId focused() const;
 
     // What a paste does: replaces the box's text in one change.
     void paste(ControlId box, std::u16string_view text);
     void click(ControlId button);
-    void clickResultBox();
+    // A left press and release inside a control that is not a button.
+    void clickInside(ControlId id);
     void focus(ControlId id);
     void typeKey(char16_t key);
     void pressKey(UINT virtualKey);
@@ -48,7 +68,7 @@ protected:
     bool quitPosted = false;
     ComApartment apartment; // before the window, which answers screen readers through COM
     RecordingPresenter messages;
-    std::unique_ptr<Win32CalculatorWindow> frmCalc;
+    std::unique_ptr<SpiedWindow> frmCalc;
     HWND frame = nullptr;
 };
 

@@ -4,9 +4,9 @@
 #include "tests/support/row_name.h"
 #include "tests/win32/frm_calc_fixture.h"
 #include "window/ole_color.h"
-#include "window/win32/command_ids.h"
-#include "window/win32/ole_color_gdi.h"
-#include "window/win32/window_dpi.h"
+#include "window/win32/colours_and_fonts.h"
+#include "window/win32/controls_from_layout.h"
+#include "window/win32/twips_geometry.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // icon, and where the focus is once the user has dismissed it.
 
 #include "tests/win32/frm_calc_fixture.h"
-#include "window/win32/message_box_presenter.h"
+#include "window/win32/message_box.h"
 #include "window/win32/message_loop.h"
 
 #include <gtest/gtest.h>
@@ -86,8 +86,7 @@ protected:
         }
     }
 
-    MessageBoxPresenter presenter;
-    Win32CalculatorWindow frmCalc{GetModuleHandleW(nullptr), presenter};
+    Win32CalculatorWindow frmCalc{GetModuleHandleW(nullptr), ShowMessageBox};
 };
 
 TEST_F(RealMessageBox, ShowsErrorWithOkOnlyNoIconAndTheTitleThenTypingGoesOn) {
@@ -107,7 +106,7 @@ TEST_F(RealMessageBox, ShowsErrorWithOkOnlyNoIconAndTheTitleThenTypingGoesOn) {
     EXPECT_FALSE(seen.ownerEnabled) << "modal to frmCalc";
     EXPECT_TRUE(IsWindowEnabled(owner));
     EXPECT_EQ(GetFocus(), frmCalc.control(ControlId::txtNum2)) << "the caret is back where it was";
-    EXPECT_EQ(Utf8(frmCalc.text(ControlId::txtNum2)), "0");
+    EXPECT_EQ(Utf8(frmCalc.text(Box::txtNum2)), "0");
 }
 
 } // namespace

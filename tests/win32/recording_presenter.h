@@ -1,8 +1,7 @@
 #pragma once
 
-#include "window/win32/command_ids.h"
-#include "window/win32/message_presenter.h"
-#include "window/win32/wide_text.h"
+#include "window/win32/controls_from_layout.h"
+#include "window/win32/native_text.h"
 
 #include <string>
 #include <vector>
@@ -11,7 +10,8 @@ namespace orvante::win32::testing {
 
 // Stands in for MessageBoxW, which a test cannot dismiss. Records each message with what the
 // window looked like while it was up.
-class RecordingPresenter final : public MessagePresenter {
+// Hand it to the window as std::ref(recorder).
+class RecordingPresenter {
 public:
     struct Shown {
         std::u16string title;
@@ -22,7 +22,7 @@ public:
         HWND focus;
     };
 
-    void present(HWND owner, std::u16string_view title, std::u16string_view message) override {
+    void operator()(HWND owner, std::u16string_view title, std::u16string_view message) {
         shown.push_back({std::u16string(title), std::u16string(message),
                          BoxText(owner, ControlId::txtNum1), BoxText(owner, ControlId::txtNum2),
                          BoxText(owner, ControlId::txtResult), GetFocus()});
@@ -32,11 +32,7 @@ public:
 
 private:
     static std::u16string BoxText(HWND owner, ControlId box) {
-        const HWND edit = GetDlgItem(owner, CommandIdOf(box));
-        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
-        text.resize(static_cast<std::size_t>(
-            GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
-        return Utf16Text(text);
+        return WindowText(GetDlgItem(owner, CommandIdOf(box)));
     }
 };
 

@@ -1,7 +1,7 @@
 #include "window/qt/application_identity.h"
 
 #include "window/application_info.h"
-#include "window/qt/qt_text.h"
+#include "window/qt/native_text.h"
 
 #include <QGuiApplication>
 #include <QIcon>

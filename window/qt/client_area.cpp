@@ -1,7 +1,7 @@
 #include "window/qt/client_area.h"
 
 #include "window/frm_calc_layout.h"
-#include "window/qt/ole_color_resolver.h"
+#include "window/qt/colours_and_fonts.h"
 #include "window/qt/twips_geometry.h"
 
 #include <QPainter>

@@ -1,15 +1,18 @@
 #include "window/qt/controls_from_layout.h"
 
-#include "window/qt/ole_color_resolver.h"
-#include "window/qt/qt_text.h"
+#include "window/qt/colours_and_fonts.h"
+#include "window/qt/native_text.h"
 #include "window/qt/twips_geometry.h"
 
-#include <QFont>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <limits>
+#include <utility>
 
 namespace orvante {
 namespace {
@@ -64,30 +67,31 @@ QWidget& CreateWidgetOfKind(const ControlLayout& layout, QWidget& parent) {
     return CreateLabel(layout, parent);
 }
 
-// The palette roles that stand for a control's background and text.
-struct ColourRoles {
-    QPalette::ColorRole background;
-    QPalette::ColorRole foreground;
-};
-
-ColourRoles RolesOf(ControlKind kind) {
-    switch (kind) {
-    case ControlKind::TextBox:
-        return {QPalette::Base, QPalette::Text};
-    case ControlKind::PushButton:
-        return {QPalette::Button, QPalette::ButtonText};
-    case ControlKind::Label:
-        return {QPalette::Window, QPalette::WindowText};
+// Qt's text boxes and labels have no click signal of their own.
+class ClickFilter final : public QObject {
+public:
+    ClickFilter(QWidget& control, std::function<void()> onClick)
+        : QObject(&control), onClick_(std::move(onClick)) {
+        control.installEventFilter(this);
     }
-    return {QPalette::Window, QPalette::WindowText};
-}
 
-void SetResolvedColour(QPalette& palette, QPalette::ColorRole role, OleColor color,
-                       const QPalette& desktop) {
-    const QColor resolved = ColorFromOle(color, desktop);
-    if (resolved.isValid())
-        palette.setColor(role, resolved);
-}
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The release completes the click; by then the press has given the box the focus, so
+        // a handler that moves the focus elsewhere has the last word.
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const auto* widget = static_cast<QWidget*>(watched);
+            if (mouse->button() == Qt::LeftButton &&
+                widget->rect().contains(mouse->position().toPoint()))
+                onClick_();
+        }
+        return false; // the control still sees the mouse as usual
+    }
+
+private:
+    std::function<void()> onClick_;
+};
 
 } // namespace
 
@@ -95,33 +99,26 @@ QWidget& CreateControl(const ControlLayout& layout, QWidget& clientArea) {
     QWidget& control = CreateWidgetOfKind(layout, clientArea);
     control.setObjectName(QStringFromLatin1(layout.name));
     control.setGeometry(LogicalRectFromTwips(layout.bounds));
-    if (layout.font) {
-        QFont font(QStringFromText(layout.font->face));
-        font.setPointSizeF(layout.font->points);
-        font.setWeight(static_cast<QFont::Weight>(layout.font->weight));
-        font.setItalic(false);
-        font.setUnderline(false);
-        font.setStrikeOut(false);
-        control.setFont(font);
-    }
+    if (layout.font)
+        control.setFont(FontOf(*layout.font));
     if (!layout.tooltip.empty())
         control.setToolTip(QStringFromText(layout.tooltip));
     control.setAccessibleName(QStringFromText(layout.accessibleName));
     return control;
 }
 
-void ApplyControlColours(QWidget& control, const ControlLayout& layout, const QPalette& desktop) {
-    if (!layout.background && !layout.foreground)
-        return;
-    const ColourRoles roles = RolesOf(layout.kind);
-    QPalette own = control.palette();
-    if (layout.background) {
-        SetResolvedColour(own, roles.background, *layout.background, desktop);
-        control.setAutoFillBackground(true);
+QMenuBar& CreateMenuBar(QWidget& window) {
+    auto& bar = *new QMenuBar(&window);
+    for (const MenuEntry& entry : kFrmCalcMenuBar) {
+        // Entries without menus: choosing one triggers an action that nothing listens to.
+        QAction* action = bar.addAction(QStringFromText(entry.caption));
+        action->setObjectName(QStringFromLatin1(entry.name));
     }
-    if (layout.foreground)
-        SetResolvedColour(own, roles.foreground, *layout.foreground, desktop);
-    control.setPalette(own);
+    return bar;
+}
+
+void NotifyClicks(QWidget& control, std::function<void()> onClick) {
+    new ClickFilter(control, std::move(onClick));
 }
 
 } // namespace orvante

@@ -1,15 +1,14 @@
 #include "window/qt/message_box.h"
 
-#include "window/application_info.h"
-#include "window/qt/qt_text.h"
+#include "window/qt/native_text.h"
 
 #include <QMessageBox>
 
 namespace orvante {
 
-void ShowMessageBox(QWidget& parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringFromText(kApplicationTitle), text, QMessageBox::Ok,
-                    &parent);
+void ShowMessageBox(QWidget& owner, std::u16string_view title, std::u16string_view text) {
+    QMessageBox box(QMessageBox::NoIcon, QStringFromText(title), QStringFromText(text),
+                    QMessageBox::Ok, &owner);
     box.setObjectName(QStringLiteral("messageBox"));
     box.exec();
 }

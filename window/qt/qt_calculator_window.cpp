@@ -1,18 +1,15 @@
 #include "window/qt/qt_calculator_window.h"
 
-#include "window/qt/centre_on_screen.h"
-#include "window/qt/click_notifier.h"
 #include "window/qt/client_area.h"
+#include "window/qt/colours_and_fonts.h"
 #include "window/qt/controls_from_layout.h"
-#include "window/qt/desktop_palette_watcher.h"
-#include "window/qt/font_substitutes.h"
-#include "window/qt/qt_text.h"
+#include "window/qt/native_text.h"
+#include "window/qt/twips_geometry.h"
 
 #include <QApplication>
 #include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMenuBar>
 #include <QPushButton>
 
 #include <stdexcept>
@@ -29,24 +26,13 @@ QtCalculatorWindow::QtCalculatorWindow(MessagePresenter presenter, QWidget* pare
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     RegisterFontSubstitutes();
-    buildMenuBar();
+    setMenuBar(&CreateMenuBar(*this));
     setCentralWidget(client_);
     buildControls();
     applyColours();
-    auto* scheme = new DesktopPaletteWatcher(this);
-    connect(scheme, &DesktopPaletteWatcher::changed, this, &QtCalculatorWindow::applyColours);
+    WatchDesktopPalette(*this, [this] { applyColours(); });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     focusFirstNumber();
-}
-
-void QtCalculatorWindow::buildMenuBar() {
-    auto* bar = new QMenuBar(this);
-    for (const MenuEntry& entry : kFrmCalcMenuBar) {
-        // Entries without menus: choosing one triggers an action that nothing listens to.
-        QAction* action = bar->addAction(QStringFromText(entry.caption));
-        action->setObjectName(QStringFromLatin1(entry.name));
-    }
-    setMenuBar(bar);
 }
 
 void QtCalculatorWindow::buildControls() {
@@ -75,8 +61,7 @@ void QtCalculatorWindow::wireEvents(ControlId id, QWidget& control) {
         connect(lineEdit, &QLineEdit::textChanged, this,
                 [this, id] { dispatch(id, Event::Change); });
     }
-    auto* clicks = new ClickNotifier(control);
-    connect(clicks, &ClickNotifier::clicked, this, [this, id] { dispatch(id, Event::Click); });
+    NotifyClicks(control, [this, id] { dispatch(id, Event::Click); });
 }
 
 void QtCalculatorWindow::applyColours() {
@@ -90,28 +75,28 @@ QWidget& QtCalculatorWindow::control(ControlId id) const {
     return *controls_.at(static_cast<std::size_t>(id));
 }
 
-QLineEdit& QtCalculatorWindow::box(ControlId id) const {
-    auto* lineEdit = qobject_cast<QLineEdit*>(&control(id));
+QLineEdit& QtCalculatorWindow::box(Box id) const {
+    auto* lineEdit = qobject_cast<QLineEdit*>(&control(ControlOf(id)));
     if (lineEdit == nullptr)
         throw std::invalid_argument("not a text box");
     return *lineEdit;
 }
 
-std::u16string QtCalculatorWindow::text(ControlId id) const {
+std::u16string QtCalculatorWindow::boxText(Box id) const {
     return TextFromQString(box(id).text());
 }
 
-void QtCalculatorWindow::setText(ControlId id, std::u16string_view text) {
-    // QLineEdit signals textChanged only when the text differs, and does so before returning.
+void QtCalculatorWindow::replaceText(Box id, std::u16string_view text) {
+    // textChanged, and with it txtNum2's change handler, runs before this returns.
     box(id).setText(QStringFromText(text));
 }
 
 void QtCalculatorWindow::focusFirstNumber() {
-    box(ControlId::txtNum1).setFocus(Qt::OtherFocusReason);
+    box(Box::txtNum1).setFocus(Qt::OtherFocusReason);
 }
 
-void QtCalculatorWindow::showMessage(std::u16string_view message) {
-    presenter_(*this, QStringFromText(message));
+void QtCalculatorWindow::presentMessage(std::u16string_view title, std::u16string_view message) {
+    presenter_(*this, title, message);
 }
 
 char16_t QtCalculatorWindow::decimalSeparator() const {

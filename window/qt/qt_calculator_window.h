@@ -23,23 +23,22 @@ public:
     explicit QtCalculatorWindow(MessagePresenter presenter = ShowMessageBox,
                                 QWidget* parent = nullptr);
 
-    std::u16string text(ControlId box) const override;
-    void setText(ControlId box, std::u16string_view text) override;
     void focusFirstNumber() override;
-    void showMessage(std::u16string_view message) override;
     char16_t decimalSeparator() const override;
     void endApplication() override;
 
 protected:
+    std::u16string boxText(Box box) const override;
+    void replaceText(Box box, std::u16string_view text) override;
+    void presentMessage(std::u16string_view title, std::u16string_view message) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildMenuBar();
     void buildControls();
     void wireEvents(ControlId id, QWidget& control);
     void applyColours();
     QWidget& control(ControlId id) const;
-    QLineEdit& box(ControlId id) const;
+    QLineEdit& box(Box id) const;
 
     MessagePresenter presenter_;
     ClientArea* client_;

@@ -1,5 +1,9 @@
 #include "window/qt/twips_geometry.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
 namespace orvante {
 
 int LogicalPixelsFromTwips(int twips) {
@@ -15,6 +19,19 @@ QRect LogicalRectFromTwips(TwipsRect rect) {
     // off from converting the right and bottom edges.
     return {LogicalPixelsFromTwips(rect.left), LogicalPixelsFromTwips(rect.top),
             LogicalPixelsFromTwips(rect.width), LogicalPixelsFromTwips(rect.height)};
+}
+
+void CentreOnScreen(QWidget& window) {
+    QScreen* screen = window.screen();
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    // The frame is known only once the window manager has decorated the window; until then
+    // the window's own size stands in for it.
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
 }
 
 } // namespace orvante

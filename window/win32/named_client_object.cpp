@@ -1,6 +1,6 @@
 #include "window/win32/named_client_object.h"
 
-#include "window/win32/wide_text.h"
+#include "window/win32/native_text.h"
 
 #include <atomic>
 #include <new>

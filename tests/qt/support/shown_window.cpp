@@ -1,5 +1,7 @@
 #include "tests/qt/support/shown_window.h"
 
+#include "window/qt/native_text.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -9,13 +11,13 @@ namespace orvante::qt_testing {
 namespace {
 
 MessagePresenter RecorderInto(std::shared_ptr<QList<ShownMessage>> messages) {
-    return [messages](QWidget& parent, const QString& text) {
+    return [messages](QWidget& parent, std::u16string_view /*title*/, std::u16string_view text) {
         const auto boxText = [&parent](const char* name) {
             auto* box = parent.findChild<QLineEdit*>(QString::fromLatin1(name));
             return box != nullptr ? box->text() : QStringLiteral("(missing)");
         };
-        messages->append({text, boxText("txtNum1"), boxText("txtNum2"), boxText("txtResult"),
-                          ShownWindow::focusName()});
+        messages->append({QStringFromText(text), boxText("txtNum1"), boxText("txtNum2"),
+                          boxText("txtResult"), ShownWindow::focusName()});
     };
 }
 

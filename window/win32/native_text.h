@@ -1,5 +1,8 @@
 #pragma once
 
+#include "window/win32/win32_api.h"
+
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -14,6 +17,14 @@ inline std::wstring WideText(std::u16string_view text) {
 
 inline std::u16string Utf16Text(std::wstring_view text) {
     return std::u16string(text.begin(), text.end());
+}
+
+inline std::u16string WindowText(HWND window) {
+    const int length = GetWindowTextLengthW(window);
+    std::wstring buffer(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = GetWindowTextW(window, buffer.data(), length + 1);
+    buffer.resize(static_cast<std::size_t>(std::max(copied, 0)));
+    return Utf16Text(buffer);
 }
 
 } // namespace orvante::win32

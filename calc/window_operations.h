@@ -1,22 +1,22 @@
 #pragma once
 
-#include "window/control_id.h"
+#include "calc/box.h"
 
 #include <string>
 #include <string_view>
 
 namespace orvante {
 
-// The only ways the calculation handlers may touch the window.
+// The only ways the calculation handlers may touch the window; the window implements them.
 class WindowOperations {
 public:
     virtual ~WindowOperations() = default;
 
-    virtual std::u16string text(ControlId box) const = 0;
+    virtual std::u16string text(Box box) const = 0;
 
     // Setting txtNum2 to a different text runs its change handler before this returns,
     // exactly as typing does. Setting a box to the text it already holds is no change.
-    virtual void setText(ControlId box, std::u16string_view text) = 0;
+    virtual void setText(Box box, std::u16string_view text) = 0;
 
     virtual void focusFirstNumber() = 0;
 
