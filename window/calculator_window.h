@@ -14,12 +14,15 @@
 #include "window/frm_calc_layout.h"
 #include "window/window_operations.h"
 
+#include <string>
+
 namespace orvante {
 
 class CalculatorWindow : public WindowOperations {
 public:
-    // The separator of written results, from the user's locale.
-    virtual char16_t decimalSeparator() const = 0;
+    // The separator of written results, from the user's locale, whole: Windows allows up to
+    // three characters.
+    virtual std::u16string decimalSeparator() const = 0;
 
     // Ends the application at once: the window disappears and nothing is asked.
     virtual void endApplication() = 0;

@@ -114,9 +114,9 @@ void QtCalculatorWindow::showMessage(std::u16string_view message) {
     presenter_(*this, QStringFromText(message));
 }
 
-char16_t QtCalculatorWindow::decimalSeparator() const {
+std::u16string QtCalculatorWindow::decimalSeparator() const {
     const QString point = QLocale().decimalPoint();
-    return point.isEmpty() ? u'.' : point.front().unicode();
+    return point.isEmpty() ? u"." : TextFromQString(point);
 }
 
 void QtCalculatorWindow::endApplication() {

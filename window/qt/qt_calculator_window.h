@@ -27,7 +27,7 @@ public:
     void setText(ControlId box, std::u16string_view text) override;
     void focusFirstNumber() override;
     void showMessage(std::u16string_view message) override;
-    char16_t decimalSeparator() const override;
+    std::u16string decimalSeparator() const override;
     void endApplication() override;
 
 protected:
