@@ -26,10 +26,11 @@ std::wstring RegistryDecimalSymbol() {
     return symbol;
 }
 
-// Sets the user's decimal symbol for the life of the test and puts the old one back. This is
-// what the regional settings do: SetLocaleInfoW writes sDecimal under HKCU\Control Panel\
-// International and refreshes the locale data the process already holds. Wine reads the key
-// once per process, so writing it with the registry API alone is seen only by new processes.
+// Sets the user's decimal symbol for the life of the test and puts the old one back, as the
+// regional settings do: SetLocaleInfoW writes sDecimal under
+// HKCU\Control Panel\International and refreshes the locale data the process already holds.
+// Wine reads the key once per process, so a value written with the registry API alone reaches
+// new processes only.
 class DecimalSymbolSetTo {
 public:
     explicit DecimalSymbolSetTo(const wchar_t* symbol) : previous_(UserDecimalSymbol()) {
