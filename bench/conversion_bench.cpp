@@ -43,6 +43,18 @@ void TextFromNumberTypical(benchmark::State& state) {
 }
 BENCHMARK(TextFromNumberTypical);
 
+// Numbers whose 17 digits end in 50, the one case that writes out every digit to tell an exact
+// half from a near one: two halves, one just above, two just below.
+constexpr std::array<double, 5> kNearHalves{100000000000000.5, 12345678901234.25, 12345678901234.15,
+                                            0.1234567890123445, 12345678901234.35};
+
+void TextFromNumberNearHalves(benchmark::State& state) {
+    for (auto _ : state)
+        for (const double value : kNearHalves)
+            benchmark::DoNotOptimize(orvante::TextFromNumber(value));
+}
+BENCHMARK(TextFromNumberNearHalves);
+
 void ToCharsFloor(benchmark::State& state) {
     for (auto _ : state) {
         for (const double value : kTypicalNumbers) {

@@ -8,7 +8,7 @@ namespace {
 
 using Formula = double (*)(double a, double b);
 
-void RunOperation(WindowOperations& window, char16_t decimalSeparator, Formula formula) {
+void RunOperation(WindowOperations& window, std::u16string_view decimalSeparator, Formula formula) {
     const double b = NumberFromText(window.text(Box::txtNum2));
     const double a = NumberFromText(window.text(Box::txtNum1));
     window.setText(Box::txtResult, TextFromNumber(formula(a, b), decimalSeparator));
@@ -16,27 +16,27 @@ void RunOperation(WindowOperations& window, char16_t decimalSeparator, Formula f
 
 } // namespace
 
-void cmdPlus_Click(WindowOperations& window, char16_t decimalSeparator) {
+void cmdPlus_Click(WindowOperations& window, std::u16string_view decimalSeparator) {
     RunOperation(window, decimalSeparator, Sum);
 }
 
-void cmdMinus_Click(WindowOperations& window, char16_t decimalSeparator) {
+void cmdMinus_Click(WindowOperations& window, std::u16string_view decimalSeparator) {
     RunOperation(window, decimalSeparator, Difference);
 }
 
-void cmdMult_Click(WindowOperations& window, char16_t decimalSeparator) {
+void cmdMult_Click(WindowOperations& window, std::u16string_view decimalSeparator) {
     RunOperation(window, decimalSeparator, Product);
 }
 
-void cmdDiv_Click(WindowOperations& window, char16_t decimalSeparator) {
+void cmdDiv_Click(WindowOperations& window, std::u16string_view decimalSeparator) {
     RunOperation(window, decimalSeparator, Quotient);
 }
 
-void cmdExp_Click(WindowOperations& window, char16_t decimalSeparator) {
+void cmdExp_Click(WindowOperations& window, std::u16string_view decimalSeparator) {
     RunOperation(window, decimalSeparator, Power);
 }
 
-void cmdAVG_Click(WindowOperations& window, char16_t decimalSeparator) {
+void cmdAVG_Click(WindowOperations& window, std::u16string_view decimalSeparator) {
     RunOperation(window, decimalSeparator, Average);
 }
 

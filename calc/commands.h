@@ -2,6 +2,8 @@
 
 #include "calc/window_operations.h"
 
+#include <string_view>
+
 namespace orvante {
 
 // The event handlers of the calculation. They keep no state: the boxes' texts are the whole
@@ -9,12 +11,12 @@ namespace orvante {
 // step and is left for dispatch to report.
 
 // Operations: read txtNum2, then txtNum1, then write the result into txtResult.
-void cmdPlus_Click(WindowOperations& window, char16_t decimalSeparator);
-void cmdMinus_Click(WindowOperations& window, char16_t decimalSeparator);
-void cmdMult_Click(WindowOperations& window, char16_t decimalSeparator);
-void cmdDiv_Click(WindowOperations& window, char16_t decimalSeparator);
-void cmdExp_Click(WindowOperations& window, char16_t decimalSeparator);
-void cmdAVG_Click(WindowOperations& window, char16_t decimalSeparator);
+void cmdPlus_Click(WindowOperations& window, std::u16string_view decimalSeparator);
+void cmdMinus_Click(WindowOperations& window, std::u16string_view decimalSeparator);
+void cmdMult_Click(WindowOperations& window, std::u16string_view decimalSeparator);
+void cmdDiv_Click(WindowOperations& window, std::u16string_view decimalSeparator);
+void cmdExp_Click(WindowOperations& window, std::u16string_view decimalSeparator);
+void cmdAVG_Click(WindowOperations& window, std::u16string_view decimalSeparator);
 
 // Housekeeping.
 void cmdClear_Click(WindowOperations& window);

@@ -170,6 +170,66 @@ double ReadDecimalNumber(std::string_view text) {
     return value;
 }
 
+constexpr std::size_t kSignificantDigits = 15;
+
+struct RoundedDigits {
+    char digits[kSignificantDigits]; // d1 is not zero; no trailing zeros
+    std::size_t count;
+    int exponent; // decimal exponent of d1
+};
+
+// Whether the exact value of a magnitude whose 17-digit rounding ends in "50" lies below the
+// halfway point, i.e. its exact 16th digit is 4. A double's exact decimal expansion has at
+// most 767 significant digits, so this many are the value itself.
+bool BelowHalfway(double magnitude) {
+    char exact[800];
+    std::to_chars(std::begin(exact), std::end(exact), magnitude, std::chars_format::scientific,
+                  766);
+    return exact[kSignificantDigits + 1] < '5'; // after "d." and 14 more digits
+}
+
+// The magnitude rounded to 15 significant digits, exact halves away from zero as a person
+// rounds (std::to_chars alone rounds them to even). Rounding the correctly rounded 17 digits
+// again gives the same 15 digits unless those 17 end in "50": only then can the exact value
+// lie just below halfway, and only then is it written out in full.
+RoundedDigits RoundedToFifteenDigits(double magnitude) {
+    char scientific[32]; // "d.dddddddddddddddde+xx"
+    const auto written =
+        std::to_chars(std::begin(scientific), std::end(scientific), magnitude,
+                      std::chars_format::scientific, static_cast<int>(kSignificantDigits) + 1);
+    const std::string_view seventeen(scientific,
+                                     static_cast<std::size_t>(written.ptr - scientific));
+    const std::size_t e = seventeen.find('e');
+
+    RoundedDigits rounded{};
+    rounded.digits[0] = seventeen[0];
+    for (std::size_t i = 1; i < kSignificantDigits; ++i)
+        rounded.digits[i] = seventeen[i + 1];
+    rounded.count = kSignificantDigits;
+    std::string_view exponentText = seventeen.substr(e + 1);
+    if (exponentText.front() == '+')
+        exponentText.remove_prefix(1);
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(),
+                    rounded.exponent);
+
+    const std::string_view beyond = seventeen.substr(kSignificantDigits + 1, 2);
+    const bool up = beyond > "50" || (beyond == "50" && !BelowHalfway(magnitude));
+    if (up) {
+        std::size_t at = kSignificantDigits;
+        while (at > 0 && rounded.digits[at - 1] == '9')
+            rounded.digits[--at] = '0';
+        if (at > 0) {
+            ++rounded.digits[at - 1];
+        } else { // 999999999999999|5 and above carry into the exponent
+            rounded.digits[0] = '1';
+            ++rounded.exponent;
+        }
+    }
+    while (rounded.digits[rounded.count - 1] == '0')
+        --rounded.count;
+    return rounded;
+}
+
 } // namespace
 
 double NumberFromText(std::u16string_view text) {
@@ -184,33 +244,13 @@ double NumberFromText(std::u16string_view text) {
     return ReadDecimalNumber(ascii);
 }
 
-std::u16string TextFromNumber(double value, char16_t decimalSeparator) {
+std::u16string TextFromNumber(double value, std::u16string_view decimalSeparator) {
     if (value == 0.0)
         return u"0";
 
-    constexpr int kSignificantDigits = 15;
-    // Correctly rounded "d.dddddddddddddde+xx"; rounding may carry into the exponent.
-    char scientific[32];
-    const auto written =
-        std::to_chars(std::begin(scientific), std::end(scientific), std::fabs(value),
-                      std::chars_format::scientific, kSignificantDigits - 1);
-    const std::string_view rounded(scientific, static_cast<std::size_t>(written.ptr - scientific));
-    const std::size_t e = rounded.find('e');
-
-    char digitBuffer[kSignificantDigits];
-    std::size_t digitCount = 0;
-    digitBuffer[digitCount++] = rounded.front();
-    for (const char digit : rounded.substr(2, e - 2))
-        digitBuffer[digitCount++] = digit;
-    while (digitBuffer[digitCount - 1] == '0')
-        --digitCount;
-    const std::string_view digits(digitBuffer, digitCount);
-
-    std::string_view exponentText = rounded.substr(e + 1);
-    if (exponentText.front() == '+')
-        exponentText.remove_prefix(1);
-    int exponent = 0;
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    const RoundedDigits rounded = RoundedToFifteenDigits(std::fabs(value));
+    const std::string_view digits(rounded.digits, rounded.count);
+    const int exponent = rounded.exponent;
 
     // Composed in ASCII with "." standing for the separator, then widened in one go.
     char composed[40];
@@ -253,9 +293,14 @@ std::u16string TextFromNumber(double value, char16_t decimalSeparator) {
         length = static_cast<std::size_t>(end.ptr - composed);
     }
 
-    std::u16string text(length, u'\0');
-    for (std::size_t i = 0; i < length; ++i)
-        text[i] = composed[i] == '.' ? decimalSeparator : static_cast<char16_t>(composed[i]);
+    std::u16string text;
+    text.reserve(length + decimalSeparator.size());
+    for (std::size_t i = 0; i < length; ++i) {
+        if (composed[i] == '.')
+            text += decimalSeparator;
+        else
+            text += static_cast<char16_t>(composed[i]);
+    }
     return text;
 }
 

@@ -10,9 +10,10 @@ namespace orvante {
 // that is not a number reads as 0. Throws Failure(Overflow) for a value beyond a double.
 double NumberFromText(std::u16string_view text);
 
-// Writes a finite number with at most 15 significant digits, in fixed notation for decimal
-// exponents -4 to 14 and as d.dddE+xx otherwise. Input always uses "." whatever the locale;
-// the separator written here is the caller's, so this code never reads a locale itself.
-std::u16string TextFromNumber(double value, char16_t decimalSeparator = u'.');
+// Writes a finite number with at most 15 significant digits, exact halves rounded away from
+// zero, in fixed notation for decimal exponents -4 to 14 and as d.dddE+xx otherwise. Input
+// always uses "." whatever the locale; the separator written here is the caller's, as long as
+// the user set it (Windows allows three characters), so this code never reads a locale itself.
+std::u16string TextFromNumber(double value, std::u16string_view decimalSeparator = u".");
 
 } // namespace orvante

@@ -63,6 +63,19 @@ INSTANTIATE_TEST_SUITE_P(
                       u"-1.7976931348623157E308", ControlId::cmdAVG, u"0"}),
     testing::RowName());
 
+// Exact halves at the 15th digit round away from zero.
+INSTANTIATE_TEST_SUITE_P(
+    Halves, OperationWrites,
+    ::testing::Values(OperationCase{"HalfRoundsUp", u"200000000000001", u"2", ControlId::cmdDiv,
+                                    u"100000000000001"},
+                      OperationCase{"HalfInExponentForm", u"1", u"4194304", ControlId::cmdDiv,
+                                    u"2.38418579101563E-07"},
+                      OperationCase{"NegativeHalfAwayFromZero", u"-246913578024689", u"2",
+                                    ControlId::cmdDiv, u"-123456789012345"},
+                      OperationCase{"HalfOfAnAverage", u"100000000000000", u"100000000000001",
+                                    ControlId::cmdAVG, u"100000000000001"}),
+    testing::RowName());
+
 struct FailureCase {
     const char* name;
     std::u16string num1;
@@ -136,12 +149,38 @@ TEST(OperationCommand, NeverReadsTheResultBoxNorMovesTheFocus) {
         EXPECT_NE(entry, "read txtResult");
 }
 
-TEST(OperationCommand, WritesWithTheLocaleSeparator) {
-    FakeWindow window(u"1", u"2");
-    window.separator = u',';
-    window.dispatch(ControlId::cmdDiv, Event::Click);
-    EXPECT_EQ(window.boxes[ControlId::txtResult], u"0,5");
+struct SeparatorCase {
+    const char* name;
+    std::u16string separator;
+    std::u16string num1;
+    std::u16string num2;
+    ControlId button;
+    std::u16string expected;
+};
+
+void PrintTo(const SeparatorCase& c, std::ostream* out) {
+    *out << c.name;
 }
+
+class OperationSeparates : public ::testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(OperationSeparates, WithTheLocaleSeparatorWhole) {
+    const SeparatorCase& c = GetParam();
+    FakeWindow window(c.num1, c.num2);
+    window.separator = c.separator;
+    ASSERT_TRUE(window.dispatch(c.button, Event::Click));
+    EXPECT_EQ(window.boxes[ControlId::txtResult], c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, OperationSeparates,
+    ::testing::Values(SeparatorCase{"Comma", u",", u"1", u"2", ControlId::cmdDiv, u"0,5"},
+                      SeparatorCase{"TwoCharacters", u"::", u"1", u"2", ControlId::cmdDiv, u"0::5"},
+                      SeparatorCase{"TwoCharactersInExponentForm", u"::", u"1", u"4194304",
+                                    ControlId::cmdDiv, u"2::38418579101563E-07"},
+                      SeparatorCase{"ThreeCharacters", u"<->", u"7", u"2", ControlId::cmdAVG,
+                                    u"4<->5"}),
+    testing::RowName());
 
 } // namespace
 } // namespace orvante

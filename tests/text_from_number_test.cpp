@@ -61,15 +61,54 @@ INSTANTIATE_TEST_SUITE_P(
                   u"4.94065645841247E-324"}),
     testing::RowName());
 
-TEST(TextFromNumber, UsesTheCallersDecimalSeparator) {
-    EXPECT_EQ(TextFromNumber(0.5, u','), u"0,5");
-    EXPECT_EQ(TextFromNumber(-1234.25, u','), u"-1234,25");
-    EXPECT_EQ(TextFromNumber(0.000015, u','), u"1,5E-05");
+// An exact half rounds the magnitude up; std::to_chars alone would round it to even. Values
+// whose 17 digits end in "50" without being exact halves go by their exact value.
+INSTANTIATE_TEST_SUITE_P(
+    Halves, TextFromNumberWrites,
+    ::testing::Values(
+        WriteCase{"HalfRoundsAwayFromZero", 100000000000000.5, u"100000000000001"},
+        WriteCase{"HalfInExponentForm", std::ldexp(1.0, -22), u"2.38418579101563E-07"},
+        WriteCase{"HalfInTheFraction", 12345678901234.25, u"12345678901234.3"},
+        WriteCase{"NegativeHalf", -12345678901234.25, u"-12345678901234.3"},
+        WriteCase{"HalfWithOddLastDigit", 12345678901234.75, u"12345678901234.8"},
+        WriteCase{"HalfCarriesIntoTheExponent", 999999999999999.5, u"1E+15"},
+        WriteCase{"JustAboveHalf", 12345678901234.15, u"12345678901234.2"}, // .150390625
+        WriteCase{"JustBelowHalf", 12345678901234.35, u"12345678901234.3"}, // .349609375
+        WriteCase{"SeventeenDigitsSayHalfButBelow", 0.1234567890123445,     // ...44497757...
+                  u"0.123456789012344"}),
+    testing::RowName());
+
+struct SeparatorCase {
+    const char* name;
+    double value;
+    std::u16string separator;
+    std::u16string expected;
+};
+
+void PrintTo(const SeparatorCase& c, std::ostream* out) {
+    *out << c.name;
 }
+
+class TextFromNumberSeparates : public ::testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(TextFromNumberSeparates, WithTheWholeSeparator) {
+    EXPECT_EQ(TextFromNumber(GetParam().value, GetParam().separator), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, TextFromNumberSeparates,
+    ::testing::Values(SeparatorCase{"Comma", 0.5, u",", u"0,5"},
+                      SeparatorCase{"CommaAfterSign", -1234.25, u",", u"-1234,25"},
+                      SeparatorCase{"CommaInExponentForm", 0.000015, u",", u"1,5E-05"},
+                      SeparatorCase{"TwoCharacters", -1234.25, u"::", u"-1234::25"},
+                      SeparatorCase{"ThreeCharacters", 1.0 / 3, u"<->", u"0<->333333333333333"},
+                      SeparatorCase{"NotInIntegers", 1e15, u"::", u"1E+15"},
+                      SeparatorCase{"BeyondAscii", 2.5, u"\u066B", u"2\u066B5"}),
+    testing::RowName());
 
 TEST(TextFromNumber, CommaWrittenResultReadsBackAsZero) {
     // Reading always takes "." and stops at ",".
-    EXPECT_EQ(NumberFromText(TextFromNumber(0.5, u',')), 0);
+    EXPECT_EQ(NumberFromText(TextFromNumber(0.5, u",")), 0);
 }
 
 } // namespace

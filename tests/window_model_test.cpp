@@ -107,7 +107,8 @@ TEST(Exit, EndsAtOnceWithoutAMessage) {
 }
 
 TEST(ReportFailure, NamesEachKindInPlainWords) {
-    EXPECT_EQ(FailureMessage(FailureKind::Overflow), u"Overflow: the number is too large.");
+    EXPECT_EQ(FailureMessage(FailureKind::Overflow),
+              u"Overflow: a number is too large, or the result is undefined.");
     EXPECT_EQ(FailureMessage(FailureKind::DivisionByZero), u"Division by zero.");
     EXPECT_EQ(FailureMessage(FailureKind::InvalidArgument),
               u"Invalid argument: the result is not a real number.");

@@ -17,6 +17,8 @@
 #include "window/control_id.h"
 #include "window/frm_calc_layout.h"
 
+#include <string>
+
 namespace orvante {
 
 class CalculatorWindow : public WindowOperations {
@@ -32,8 +34,9 @@ public:
     // Every message box carries the application title.
     void showMessage(std::u16string_view message) final;
 
-    // The separator of written results, from the user's locale.
-    virtual char16_t decimalSeparator() const = 0;
+    // The separator of written results, from the user's locale, whole: Windows allows up to
+    // three characters.
+    virtual std::u16string decimalSeparator() const = 0;
 
     // Ends the application at once: the window disappears and nothing is asked.
     virtual void endApplication() = 0;

@@ -16,7 +16,8 @@ void ShowMessageQuietly(WindowOperations& window, std::u16string_view message) n
 std::u16string_view FailureMessage(FailureKind kind) {
     switch (kind) {
     case FailureKind::Overflow:
-        return u"Overflow: the number is too large.";
+        // Also zero divided by zero, which fails as an overflow.
+        return u"Overflow: a number is too large, or the result is undefined.";
     case FailureKind::DivisionByZero:
         return u"Division by zero.";
     case FailureKind::InvalidArgument:

@@ -8,7 +8,7 @@
 namespace orvante {
 namespace {
 
-template <void (*Operation)(WindowOperations&, char16_t)>
+template <void (*Operation)(WindowOperations&, std::u16string_view)>
 void WithLocaleSeparator(CalculatorWindow& window) {
     Operation(window, window.decimalSeparator());
 }

@@ -120,7 +120,13 @@ const std::vector<std::string> kWritingSeeds = {"3.5",
                                                 "1.7976931348623157e308",
                                                 "2.2250738585072014e-308",
                                                 "4.9406564584124654e-324",
-                                                "1e-310"};
+                                                "1e-310",
+                                                "100000000000000.5",
+                                                "2.384185791015625e-7",
+                                                "-12345678901234.25",
+                                                "12345678901234.35",
+                                                "12345678901234.15",
+                                                "0.1234567890123445"};
 
 // A button (0 to 5: + - * / ^ AVG) and the two box texts.
 struct OperationSeed {
@@ -152,7 +158,11 @@ const std::vector<OperationSeed> kOperationSeeds = {{0, u"", u""},
                                                     {5, u"1", u"1E999"},
                                                     {4, u"-0", u"3"},
                                                     {4, u"&HFFFF", u"0.5"},
-                                                    {3, u"4.9E-324", u"0.5"}};
+                                                    {3, u"4.9E-324", u"0.5"},
+                                                    {3, u"200000000000001", u"2"},
+                                                    {3, u"1", u"4194304"},
+                                                    {3, u"-246913578024689", u"2"},
+                                                    {4, u"276874956993600", u"-0.5"}};
 
 void WriteSeed(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;

@@ -1,5 +1,5 @@
 // Fuzzer: TextFromNumber keeps every writing rule, and what it writes reads back as the value
-// rounded to 15 significant digits.
+// rounded to 15 significant digits, exact halves away from zero.
 
 #include "calc/failure.h"
 #include "calc/number_text.h"
@@ -7,7 +7,6 @@
 #include "tests/fuzz/fuzz_text.h"
 #include "tests/fuzz/written_number_rules.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +15,7 @@
 #include <optional>
 #include <stdlib.h>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -52,10 +52,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const std::string broken = fuzz::BrokenWritingRule(*value, written); !broken.empty())
         Report(*value, written, broken.c_str());
 
-    std::u16string withComma = written;
-    std::replace(withComma.begin(), withComma.end(), u'.', u',');
-    if (TextFromNumber(*value, u',') != withComma)
-        Report(*value, written, "the comma form differs in more than the separator");
+    // A separator may be up to three characters long, and is written whole.
+    for (const std::u16string_view separator : {u",", u"::", u"<->"}) {
+        std::u16string expected;
+        for (const char16_t unit : written) {
+            if (unit == u'.')
+                expected += separator;
+            else
+                expected += unit;
+        }
+        if (TextFromNumber(*value, separator) != expected)
+            Report(*value, written, "another separator changes more than the separator");
+    }
 
     const std::optional<double> expected = fuzz::RoundedToFifteenDigits(*value);
     try {

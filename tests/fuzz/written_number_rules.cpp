@@ -8,14 +8,16 @@
 #include <cstdlib>
 #include <regex>
 #include <stdlib.h>
+#include <string>
 
 namespace orvante::fuzz {
 namespace {
 
-std::string FifteenDigitScientific(double value) {
+// Every digit of a double: its exact decimal expansion has at most 767 significant digits.
+std::string ExactScientific(double magnitude) {
     const locale_t previous = uselocale(CLocale());
-    char text[40];
-    std::snprintf(text, sizeof text, "%.14e", value);
+    char text[800];
+    std::snprintf(text, sizeof text, "%.766e", magnitude);
     uselocale(previous);
     return text;
 }
@@ -25,22 +27,44 @@ struct Rounded {
     int exponent;       // of the leading digit
 };
 
+// Rounded by hand from the exact digits, as a person rounds: the 16th digit 5 or more rounds
+// the magnitude up, so exact halves go away from zero.
 Rounded RoundedDigits(double magnitude) {
-    const std::string scientific = FifteenDigitScientific(magnitude); // d.dddddddddddddde+xx
-    const std::size_t e = scientific.find('e');
-    std::string digits = scientific.substr(0, 1) + scientific.substr(2, e - 2);
+    const std::string exact = ExactScientific(magnitude); // d.ddd...de+xx
+    const std::size_t e = exact.find('e');
+    std::string digits = exact.substr(0, 1) + exact.substr(2, e - 2);
+    int exponent = std::atoi(exact.c_str() + e + 1);
+    const bool up = digits[15] >= '5';
+    digits.resize(15);
+    if (up) {
+        std::size_t at = digits.size();
+        while (at > 0 && digits[at - 1] == '9')
+            digits[--at] = '0';
+        if (at == 0) {
+            digits.insert(0, 1, '1');
+            digits.pop_back();
+            ++exponent;
+        } else {
+            ++digits[at - 1];
+        }
+    }
     digits.erase(digits.find_last_not_of('0') + 1);
-    return {digits, std::atoi(scientific.c_str() + e + 1)};
+    return {digits, exponent};
 }
 
 } // namespace
 
 std::optional<double> RoundedToFifteenDigits(double value) {
+    if (value == 0)
+        return value;
+    const Rounded rounded = RoundedDigits(std::fabs(value));
+    const std::string text = (std::signbit(value) ? "-0." : "0.") + rounded.digits + "e" +
+                             std::to_string(rounded.exponent + 1);
     errno = 0;
-    const double rounded = strtod_l(FifteenDigitScientific(value).c_str(), nullptr, CLocale());
-    if (errno == ERANGE && std::isinf(rounded))
+    const double read = strtod_l(text.c_str(), nullptr, CLocale());
+    if (errno == ERANGE && std::isinf(read))
         return std::nullopt;
-    return rounded;
+    return read;
 }
 
 std::string BrokenWritingRule(double value, std::u16string_view written) {

@@ -6,8 +6,9 @@
 
 namespace orvante::fuzz {
 
-// The value rounded to 15 significant digits, as printf writes it and strtod reads it back;
-// nothing when that rounding lies beyond the largest double.
+// The value rounded to 15 significant digits, halves away from zero, worked out from all its
+// digits as printf writes them, and read back by strtod; nothing when that rounding lies
+// beyond the largest double.
 std::optional<double> RoundedToFifteenDigits(double value);
 
 // The first writing rule that the written text of a finite value breaks, or empty when it

@@ -43,7 +43,7 @@ std::string NameOf(ControlId control) {
 // What an operation gives from the boxes as they were when it was pressed: its result text, or
 // its failure. The second box is read first, so its overflow is the one reported.
 std::variant<std::u16string, FailureKind> OperationOutcome(Formula formula, const Boxes& boxes,
-                                                           char16_t separator) {
+                                                           std::u16string_view separator) {
     try {
         const double b = NumberFromText(boxes.num2);
         const double a = NumberFromText(boxes.num1);
@@ -90,7 +90,8 @@ std::string Described(const Boxes& boxes) {
 
 class Replay {
 public:
-    Replay(const Boxes& before, char16_t separator) : boxes_(before), separator_(separator) {}
+    Replay(const Boxes& before, std::u16string_view separator)
+        : boxes_(before), separator_(separator) {}
 
     void step(const LoggedStep& logged) {
         switch (logged.step) {
@@ -207,7 +208,7 @@ private:
     }
 
     Boxes boxes_;
-    char16_t separator_;
+    std::u16string separator_;
     std::optional<Press> pressed_;
     std::vector<std::u16string> pending_;
     std::vector<std::string> violations_;
@@ -216,7 +217,7 @@ private:
 } // namespace
 
 std::vector<std::string> CheckEvent(const Boxes& before, const EventLog& log, const Boxes& after,
-                                    char16_t decimalSeparator) {
+                                    std::u16string_view decimalSeparator) {
     Replay replay(before, decimalSeparator);
     for (const LoggedStep& logged : log)
         replay.step(logged);

@@ -3,6 +3,7 @@
 #include "tests/monkey/event_log.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvante::monkey {
@@ -17,7 +18,7 @@ namespace orvante::monkey {
 // - only an operation or Clear changes the result box, and Clear leaves all three empty;
 // - the log accounts for every change between the boxes before and after the event.
 std::vector<std::string> CheckEvent(const Boxes& before, const EventLog& log, const Boxes& after,
-                                    char16_t decimalSeparator);
+                                    std::u16string_view decimalSeparator);
 
 // Operations, Clear and Exit: the buttons whose presses the log records.
 bool IsLoggedButton(ControlId control);

@@ -44,7 +44,7 @@ class CheckEventTest : public ::testing::TestWithParam<EventRow> {};
 
 TEST_P(CheckEventTest, ReportsTheBrokenInvariant) {
     const EventRow& row = GetParam();
-    const std::vector<std::string> found = CheckEvent(row.before, row.log, row.after, u'.');
+    const std::vector<std::string> found = CheckEvent(row.before, row.log, row.after, u".");
     if (row.violation == nullptr) {
         EXPECT_THAT(found, IsEmpty());
     } else {

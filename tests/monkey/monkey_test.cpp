@@ -151,7 +151,7 @@ private Q_SLOTS:
                     static_cast<unsigned long long>(seed), count,
                     qPrintable(QLocale().decimalPoint()));
         // The test's own reading of the locale, not the window's.
-        const char16_t separator = QLocale().decimalPoint().front().unicode();
+        const std::u16string separator = QLocale().decimalPoint().toStdU16String();
         std::fflush(stdout);
         QtComplaints::seed = seed;
         QtComplaints::previous = qInstallMessageHandler(QtComplaints::handle);

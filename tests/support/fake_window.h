@@ -21,7 +21,7 @@ public:
     std::u16string text(Box box) const override;
     void setText(Box box, std::u16string_view text) override;
     void focusFirstNumber() override;
-    char16_t decimalSeparator() const override { return separator; }
+    std::u16string decimalSeparator() const override { return separator; }
     void endApplication() override { ended = true; }
 
     // What the user does: types a new text into a box, which is a change when it differs.
@@ -37,7 +37,7 @@ public:
     std::map<ControlId, std::u16string> boxes{
         {ControlId::txtNum1, u""}, {ControlId::txtNum2, u""}, {ControlId::txtResult, u""}};
     ControlId focus = ControlId::txtNum1;
-    char16_t separator = u'.';
+    std::u16string separator = u".";
     bool ended = false;
 
 protected:

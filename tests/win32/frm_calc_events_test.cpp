@@ -43,10 +43,14 @@ TEST_P(Operation, WritesItsResultAndLeavesTheEntriesAlone) {
     paste(ControlId::txtNum2, row.num2);
     click(row.button);
     // Results use the locale's separator; the table writes them with a point.
-    std::string expected(row.result);
-    std::replace(expected.begin(), expected.end(), '.',
-                 static_cast<char>(frmCalc->decimalSeparator()));
-    EXPECT_EQ(Utf8(textOf(ControlId::txtResult)), expected);
+    std::u16string expected;
+    for (const char c : row.result) {
+        if (c == '.')
+            expected += frmCalc->decimalSeparator();
+        else
+            expected += static_cast<char16_t>(c);
+    }
+    EXPECT_EQ(Utf8(textOf(ControlId::txtResult)), Utf8(expected));
     EXPECT_EQ(Utf8(textOf(ControlId::txtNum1)), Utf8(row.num1));
     EXPECT_EQ(Utf8(textOf(ControlId::txtNum2)), Utf8(row.num2));
     EXPECT_TRUE(messages.shown.empty());

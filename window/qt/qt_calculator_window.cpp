@@ -99,9 +99,9 @@ void QtCalculatorWindow::presentMessage(std::u16string_view title, std::u16strin
     presenter_(*this, title, message);
 }
 
-char16_t QtCalculatorWindow::decimalSeparator() const {
+std::u16string QtCalculatorWindow::decimalSeparator() const {
     const QString point = QLocale().decimalPoint();
-    return point.isEmpty() ? u'.' : point.front().unicode();
+    return point.isEmpty() ? u"." : TextFromQString(point);
 }
 
 void QtCalculatorWindow::endApplication() {

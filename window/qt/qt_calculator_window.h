@@ -24,7 +24,7 @@ public:
                                 QWidget* parent = nullptr);
 
     void focusFirstNumber() override;
-    char16_t decimalSeparator() const override;
+    std::u16string decimalSeparator() const override;
     void endApplication() override;
 
 protected:

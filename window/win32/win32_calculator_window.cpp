@@ -80,12 +80,13 @@ void Win32CalculatorWindow::presentMessage(std::u16string_view title, std::u16st
     presenter_(window_, title, message);
 }
 
-char16_t Win32CalculatorWindow::decimalSeparator() const {
-    wchar_t separator[8]{};
-    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator,
-                        static_cast<int>(std::size(separator))) > 1)
-        return static_cast<char16_t>(separator[0]);
-    return u'.';
+std::u16string Win32CalculatorWindow::decimalSeparator() const {
+    wchar_t separator[8]{}; // the user may set up to three characters
+    const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator,
+                                       static_cast<int>(std::size(separator)));
+    if (length > 1)
+        return Utf16Text(std::wstring_view(separator, static_cast<std::size_t>(length - 1)));
+    return u".";
 }
 
 void Win32CalculatorWindow::endApplication() {

@@ -34,7 +34,7 @@ public:
     HWND control(ControlId id) const;
 
     void focusFirstNumber() override;
-    char16_t decimalSeparator() const override;
+    std::u16string decimalSeparator() const override;
     void endApplication() override;
 
 protected:
