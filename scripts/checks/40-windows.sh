@@ -19,13 +19,8 @@ source cmake/toolchains/wine-paths.sh
 step() {
     local start=$SECONDS
     "$@"
-    echo "40-windows: $1 ${2:-} took $((SECONDS - start)) s"
+    echo "40-windows: '$*' took $((SECONDS - start)) s"
 }
-
-step cmake --preset mingw32 >/dev/null
-step cmake --build --preset mingw32 --parallel 2
-step cmake --preset mingw64 >/dev/null
-step cmake --build --preset mingw64 --parallel 2
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/orvante-windows.XXXXXX")"
 cleanup() {
@@ -50,6 +45,8 @@ boot_session() {
 }
 step boot_session
 
-step ctest --preset mingw64 -j2
-step ctest --preset mingw32 -j2
-step scripts/lib/orvante-exe-smoke.sh build/mingw32/app/win32/ORVANTE.exe build/mingw32/ORVANTE-window.png
+export CTEST_PARALLEL_LEVEL=2
+step cmake --workflow --preset mingw64
+step cmake --workflow --preset mingw32
+step scripts/lib/orvante-exe-smoke.sh build/mingw32/app/win32/ORVANTE.exe \
+    build/mingw32/ORVANTE-window.png

@@ -3,7 +3,7 @@
 # WINEPREFIX, and checks that its window appears titled "Calculator", saves a picture of the
 # screen, closes the window with WM_CLOSE and checks that the program ends:
 #   orvante-exe-smoke.sh ORVANTE.exe SCREENSHOT.png
-# Needs xdotool and ImageMagick; every wait has a limit.
+# Needs xdotool, ImageMagick and python3; every wait has a limit.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../../cmake/toolchains/wine-paths.sh"
@@ -28,8 +28,8 @@ sleep 3
 timeout 60 import -window root "$screenshot"
 echo "smoke: ORVANTE.exe shows its window \"$(xdotool getwindowname "$window")\"; screen saved in $screenshot"
 
-# Wine's taskkill without /f posts WM_CLOSE to the program's windows, as the close box does.
-timeout 120 "$WINE64" taskkill /im ORVANTE.exe >/dev/null 2>&1 || true
+# What the close box sends; Wine makes a WM_CLOSE of it.
+timeout 30 python3 "$here/close_x_window.py" "$window"
 for _ in $(seq 120); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 1
