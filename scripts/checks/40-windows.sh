@@ -45,7 +45,9 @@ boot_session() {
 }
 step boot_session
 
-export CTEST_PARALLEL_LEVEL=2
+# Two builds and two tests at a time, as before the 32-bit Wine; more would only fight over
+# the cores with the emulated programs.
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-2}" CTEST_PARALLEL_LEVEL=2
 step cmake --workflow --preset mingw64
 step cmake --workflow --preset mingw32
 step scripts/lib/orvante-exe-smoke.sh build/mingw32/app/win32/ORVANTE.exe \

@@ -14,15 +14,15 @@ screenshot="$2"
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-# A 32-bit process takes about a minute to start under qemu.
+# A 32-bit process takes about a minute to start under qemu, and several on a busy machine.
 window=""
-for _ in $(seq 300); do
+for _ in $(seq 900); do
     window="$(xdotool search --name '^Calculator$' 2>/dev/null | head -n1 || true)"
     [ -n "$window" ] && break
     kill -0 "$pid" 2>/dev/null || { echo "smoke: ORVANTE.exe ended before its window appeared" >&2; exit 1; }
     sleep 1
 done
-[ -n "$window" ] || { echo "smoke: no window titled Calculator within 300 seconds" >&2; exit 1; }
+[ -n "$window" ] || { echo "smoke: no window titled Calculator within 900 seconds" >&2; exit 1; }
 # Let the first paint reach the server.
 sleep 3
 timeout 60 import -window root "$screenshot"
