@@ -7,6 +7,7 @@ source scripts/packages.sh
 scripts/install-deps.sh "${CORE_PACKAGES[@]}" g++-mingw-w64-i686-posix python3
 
 cmake --preset mingw32
-cmake --build --preset mingw32
-ctest --preset mingw32
+cmake --build --preset mingw32 --target orvante_win32
+# The static check only: the test programs run under emulation in scripts/checks/40-windows.sh.
+ctest --preset mingw32 -L static
 echo "built: build/mingw32/app/win32/ORVANTE.exe"

@@ -19,14 +19,15 @@ mirror=${mirror:-http://deb.debian.org/debian}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/orvante-clean-install.XXXXXX")
 root="$work/root"
-xvfb_pid=""
+source scripts/lib/virtual-display.sh
 app_pid=""
 cleanup() {
     set +e
-    for pid in $app_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    done
+    if [ -n "$app_pid" ]; then
+        kill "$app_pid" 2>/dev/null
+        wait "$app_pid" 2>/dev/null
+    fi
+    stop_virtual_display
     mountpoint -q "$root/proc" && umount "$root/proc"
     rm -rf "$work"
 }
@@ -47,14 +48,7 @@ echo "clean-install: $(basename "$deb") installed with $(grep -c '^Setting up' "
 
 # The root shares this machine's network namespace, so the window reaches the X server's
 # abstract socket without any folder bound in.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "clean-install: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+start_virtual_display 1024x768x24
 mkdir -m 700 "$root/tmp/runtime"
 in_root DISPLAY="$DISPLAY" XDG_RUNTIME_DIR=/tmp/runtime QT_QPA_PLATFORM=xcb /usr/bin/orvante \
     >"$work/app.log" 2>&1 &

@@ -18,33 +18,20 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 screenshot="$PWD/build/release/orvante-window.png"
-xvfb_pid=""
+source scripts/lib/virtual-display.sh
 app_pid=""
 runtime_dir=""
 stop_all() {
     set +e
-    for pid in $app_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    done
+    if [ -n "$app_pid" ]; then
+        kill "$app_pid" 2>/dev/null
+        wait "$app_pid" 2>/dev/null
+    fi
+    stop_virtual_display
     [ -n "$runtime_dir" ] && rm -rf "$runtime_dir"
 }
 trap stop_all EXIT
-
-# The first display number that no X server holds.
-display=99
-while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
-    display=$((display + 1))
-done
-Xvfb ":${display}" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":${display}"
-for _ in $(seq 50); do
-    xwininfo -root >/dev/null 2>&1 && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { echo "run: the virtual X server did not start" >&2; exit 1; }
-    sleep 0.2
-done
-xwininfo -root >/dev/null 2>&1 || { echo "run: the virtual X server did not answer within 10 seconds" >&2; exit 1; }
+start_virtual_display 1024x768x24
 
 # The runtime folder Qt wants, so it does not warn about a missing one.
 runtime_dir="$(mktemp -d)"

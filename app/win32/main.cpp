@@ -1,3 +1,4 @@
+#include "app/floating_point/double_precision.h"
 #include "window/win32/com_apartment.h"
 #include "window/win32/message_loop.h"
 #include "window/win32/win32_calculator_window.h"
@@ -5,6 +6,7 @@
 #include <exception>
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+    orvante::SetX87PrecisionToDouble();
     try {
         const orvante::win32::ComApartment apartment; // screen readers ask the controls through COM
         orvante::win32::Win32CalculatorWindow frmCalc(instance);

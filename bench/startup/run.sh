@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the release preset and runs the start-up benchmark: run.sh [--install-peers]
+# Builds the release preset and runs the start-up benchmark on a private virtual X server:
+# run.sh [--install-peers]
 # With --install-peers, the peer calculators are installed from Debian first.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -10,7 +11,11 @@ if [ "${1:-}" = "--install-peers" ]; then
 fi
 cmake --preset release >/dev/null
 cmake --build --preset release
-if command -v dbus-run-session >/dev/null; then
-    exec dbus-run-session -- python3 bench/startup/startup_bench.py --build build/release
-fi
-exec python3 bench/startup/startup_bench.py --build build/release
+
+source scripts/lib/virtual-display.sh
+trap stop_virtual_display EXIT
+start_virtual_display 1280x1024x24
+unset WAYLAND_DISPLAY
+session=()
+command -v dbus-run-session >/dev/null && session=(dbus-run-session --)
+"${session[@]}" python3 bench/startup/startup_bench.py --build build/release

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Time to first mapped window and resident memory, ORVANTE beside the Qt floor and peers.
 
-Runs every program in turn, round after round, on one private Xvfb server, so all of them
-see the same machine state; prints medians and ratios as a Markdown table.
+Runs every program in turn, round after round, on the X server in DISPLAY (run.sh starts a
+private Xvfb), so all of them see the same machine state; prints medians and ratios as a
+Markdown table.
 """
 
 import argparse
@@ -14,20 +15,6 @@ import sys
 import time
 
 PEERS = ["xcalc", "galculator", "kcalc", "qalculate-gtk", "gnome-calculator"]
-
-
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        display = pipe.readline().strip()
-    if not display:
-        server.kill()
-        sys.exit("Xvfb did not start")
-    return server, ":" + display
 
 
 def measure(probe, settle_ms, command, env):
@@ -55,23 +42,20 @@ def main():
         if shutil.which(peer):
             programs[peer] = [peer]
 
-    server, display = start_xvfb()
-    env = dict(os.environ, DISPLAY=display)
+    if not os.environ.get("DISPLAY"):
+        sys.exit("no X server: set DISPLAY, or use run.sh, which starts a private one")
+    env = dict(os.environ)
     env.pop("WAYLAND_DISPLAY", None)
     env.pop("QT_QPA_PLATFORM", None)
     samples = {name: [] for name in programs}
-    try:
-        for name, command in programs.items():  # warm the file cache; not counted
-            measure(probe, 0, command, env)
-        for _ in range(args.runs):
-            for name, command in programs.items():
-                sample = measure(probe, args.settle_ms, command, env)
-                if sample:
-                    samples[name].append(sample)
-                time.sleep(0.2)
-    finally:
-        server.terminate()
-        server.wait()
+    for name, command in programs.items():  # warm the file cache; not counted
+        measure(probe, 0, command, env)
+    for _ in range(args.runs):
+        for name, command in programs.items():
+            sample = measure(probe, args.settle_ms, command, env)
+            if sample:
+                samples[name].append(sample)
+            time.sleep(0.2)
 
     medians = {}
     for name, runs in samples.items():

@@ -6,6 +6,4 @@ cd "$(dirname "$0")/../.."
 source scripts/packages.sh
 scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${QT_PACKAGES[@]}"
 
-cmake --preset dev
-cmake --build --preset dev
-ctest --preset dev -j"$(nproc)"
+CTEST_PARALLEL_LEVEL="$(nproc)" cmake --workflow --preset dev

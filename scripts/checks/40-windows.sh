@@ -1,45 +1,54 @@
 #!/usr/bin/env bash
-# The Windows build. The 32-bit ORVANTE.exe (the release artifact) gets its static check, since
-# 32-bit programs cannot run here; the 64-bit build runs the core tests and the GUI tests under
-# Wine, on a private Xvfb display, with one throwaway Wine prefix for the whole run.
+# Both Windows builds under Wine, on a private Xvfb display, in one throwaway Wine prefix with one
+# persistent server for the whole run:
+# - the 64-bit build: the core tests (each case its own test) and the GUI tests;
+# - the 32-bit release build: ORVANTE.exe's static check, each test program once as a whole under
+#   the 32-bit Wine (which runs under qemu-i386 here, about a minute per process start), and
+#   ORVANTE.exe itself: started, its window seen and pictured, closed with WM_CLOSE.
+# One prefix serves both, because with the 32-bit Wine installed every prefix holds both halves.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/packages.sh
 WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
-                  wine64 fonts-wine xvfb xauth python3)
+                  wine64 fonts-wine xvfb xauth python3 xdotool imagemagick)
 scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+scripts/lib/i386-emulation.sh --wine
+source scripts/lib/virtual-display.sh
+source cmake/toolchains/wine-paths.sh
 
-cmake --preset mingw32
-cmake --build --preset mingw32 --parallel 2
-ctest --preset mingw32
-
-cmake --preset mingw64
-cmake --build --preset mingw64 --parallel 2
+step() {
+    local start=$SECONDS
+    "$@"
+    echo "40-windows: '$*' took $((SECONDS - start)) s"
+}
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/orvante-windows.XXXXXX")"
-xvfb_pid=""
 cleanup() {
-    WINEPREFIX="$work/prefix" /usr/lib/wine/wineserver64 -k >/dev/null 2>&1 || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    WINEPREFIX="$work/prefix" "$WINESERVER" -k >/dev/null 2>&1 || true
+    stop_virtual_display
     rm -rf "$work"
 }
 trap cleanup EXIT
+start_virtual_display 1024x768x24
 
-# Xvfb picks a free display and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "40-windows: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+export ORVANTE_WINEPREFIX="$work/prefix" WINEPREFIX="$work/prefix"
+step cmake/toolchains/wine-prefix.sh "$WINEPREFIX"
+# One server for every test program, and the session's services started before ctest times
+# anything; the boot is retried, since services sometimes crash under emulation.
+"$WINESERVER" -p
+boot_session() {
+    for attempt in 1 2 3; do
+        timeout 600 "$WINE64" wineboot >/dev/null 2>&1 && return 0
+        echo "40-windows: the Wine session did not boot (attempt $attempt)" >&2
+    done
+    return 1
+}
+step boot_session
 
-export ORVANTE_WINEPREFIX="$work/prefix"
-cmake/toolchains/wine64-prefix.sh "$ORVANTE_WINEPREFIX"
-# Keep the server up between the many short test runs, and start one Wine program before
-# ctest times the listing of the core tests.
-WINEPREFIX="$ORVANTE_WINEPREFIX" /usr/lib/wine/wineserver64 -p
-cmake/toolchains/wine64-run.sh build/mingw64/tests/orvante_core_tests.exe --gtest_list_tests >/dev/null
-
-ctest --preset mingw64 -j2
+# Two builds and two tests at a time, as before the 32-bit Wine; more would only fight over
+# the cores with the emulated programs.
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-2}" CTEST_PARALLEL_LEVEL=2
+step cmake --workflow --preset mingw64
+step cmake --workflow --preset mingw32
+step scripts/lib/orvante-exe-smoke.sh build/mingw32/app/win32/ORVANTE.exe \
+    build/mingw32/ORVANTE-window.png

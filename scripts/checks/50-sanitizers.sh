@@ -8,6 +8,4 @@ source scripts/packages.sh
 SANITIZER_PACKAGES=("${QT_PACKAGES[@]}")
 scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${SANITIZER_PACKAGES[@]}"
 
-cmake --preset asan
-cmake --build --preset asan
-ctest --preset asan -j"$(nproc)"
+CTEST_PARALLEL_LEVEL="$(nproc)" cmake --workflow --preset asan
