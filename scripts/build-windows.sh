@@ -3,7 +3,7 @@
 # checks it statically. Installs the cross compiler first when it is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/packages.sh
+source scripts/lib/apt-packages.sh
 scripts/install-deps.sh "${CORE_PACKAGES[@]}" g++-mingw-w64-i686-posix python3
 
 cmake --preset mingw32

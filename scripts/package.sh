@@ -4,7 +4,7 @@
 # installer. CPack names the files; its list of them is read back from packages.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/packages.sh
+source scripts/lib/apt-packages.sh
 scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${QT_PACKAGES[@]}" dpkg-dev python3 \
     g++-mingw-w64-i686-posix nsis >&2
 

@@ -4,7 +4,7 @@
 # folder, prints where, and stops again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/packages.sh
+source scripts/lib/apt-packages.sh
 # Xvfb is the virtual X server; xwininfo finds the window; ImageMagick's import takes the shot.
 VIRTUAL_DISPLAY_PACKAGES=(xvfb x11-utils imagemagick)
 scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${QT_PACKAGES[@]}" "${VIRTUAL_DISPLAY_PACKAGES[@]}"

@@ -4,7 +4,7 @@
 # With --install-peers, the peer calculators are installed from Debian first.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source scripts/packages.sh
+source scripts/lib/apt-packages.sh
 scripts/install-deps.sh "${CORE_PACKAGES[@]}" qt6-base-dev libx11-dev xvfb python3
 if [ "${1:-}" = "--install-peers" ]; then
     scripts/install-deps.sh x11-apps galculator kcalc qalculate-gtk gnome-calculator dbus

@@ -3,7 +3,7 @@
 # tests included (they run on Qt's offscreen platform: no display needed).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source scripts/packages.sh
+source scripts/lib/apt-packages.sh
 scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${QT_PACKAGES[@]}"
 
 CTEST_PARALLEL_LEVEL="$(nproc)" cmake --workflow --preset dev

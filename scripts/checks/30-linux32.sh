@@ -4,7 +4,7 @@
 # arithmetic and conversions, checked in seconds.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source scripts/packages.sh
+source scripts/lib/apt-packages.sh
 LINUX32_PACKAGES=(g++-i686-linux-gnu qemu-user-static)
 scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${LINUX32_PACKAGES[@]}"
 

@@ -8,7 +8,7 @@
 # One prefix serves both, because with the 32-bit Wine installed every prefix holds both halves.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source scripts/packages.sh
+source scripts/lib/apt-packages.sh
 WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
                   wine64 fonts-wine xvfb xauth python3 xdotool imagemagick)
 scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"

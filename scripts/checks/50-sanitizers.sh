@@ -3,7 +3,7 @@
 # memory error, leak or undefined behaviour fails the test that hit it.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source scripts/packages.sh
+source scripts/lib/apt-packages.sh
 # The asan preset builds the Qt window and its tests like the dev preset does.
 SANITIZER_PACKAGES=("${QT_PACKAGES[@]}")
 scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${SANITIZER_PACKAGES[@]}"

@@ -5,7 +5,7 @@
 # is kept in build/fuzz/findings/ to be replayed and made a test row.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source scripts/packages.sh
+source scripts/lib/apt-packages.sh
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
 

@@ -4,7 +4,7 @@
 # for their contents and version records.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source scripts/packages.sh
+source scripts/lib/apt-packages.sh
 scripts/install-deps.sh "${CORE_PACKAGES[@]}" file desktop-file-utils appstream unzip
 
 packages=$(scripts/package.sh)

@@ -2,8 +2,8 @@
 
 namespace orvante {
 
-// The name and version the application reports ("ORVANTE", "1.00"), its desktop entry and
-// its icon.
+// The name and version the application reports (from application_info.h), its desktop entry
+// and its icon.
 void SetApplicationIdentity();
 
 } // namespace orvante
