@@ -1,6 +1,7 @@
 #include "calc/failure.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/operation_cases.h"
+#include "tests/support/printable_text.h"
 #include "tests/support/row_name.h"
 #include "window/report_failure.h"
 
@@ -134,8 +135,8 @@ TEST(OperationCommand, StopsAtTheSecondBoxWhenBothAreOutOfRange) {
     FakeWindow window(u"1E999", u"-1E999");
     window.dispatch(ControlId::cmdPlus, Event::Click);
     EXPECT_THAT(window.log,
-                ElementsAre("read txtNum2",
-                            "message " + testing::Utf8(FailureMessage(FailureKind::Overflow))));
+                ElementsAre("read txtNum2", "message " + testing::PrintableText(FailureMessage(
+                                                             FailureKind::Overflow))));
 }
 
 TEST(OperationCommand, NeverReadsTheResultBoxNorMovesTheFocus) {

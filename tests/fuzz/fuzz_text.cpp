@@ -1,7 +1,5 @@
 #include "tests/fuzz/fuzz_text.h"
 
-#include <cstdio>
-
 namespace orvante::fuzz {
 
 namespace {
@@ -36,20 +34,6 @@ std::string FuzzBytesFromText(std::u16string_view text) {
         }
     }
     return bytes;
-}
-
-std::string EscapedText(std::u16string_view text) {
-    std::string escaped;
-    for (const char16_t unit : text) {
-        if (unit >= 0x20 && unit < 0x7F && unit != u'\\') {
-            escaped += static_cast<char>(unit);
-        } else {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\u%04X", static_cast<unsigned>(unit));
-            escaped += code;
-        }
-    }
-    return escaped;
 }
 
 } // namespace orvante::fuzz

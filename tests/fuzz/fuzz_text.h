@@ -13,7 +13,4 @@ namespace orvante::fuzz {
 std::u16string TextFromFuzzBytes(const std::uint8_t* data, std::size_t size);
 std::string FuzzBytesFromText(std::u16string_view text);
 
-// ASCII with every other code unit as \uXXXX, for reports that must be replayable by eye.
-std::string EscapedText(std::u16string_view text);
-
 } // namespace orvante::fuzz

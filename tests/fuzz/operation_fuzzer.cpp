@@ -7,6 +7,7 @@
 #include "tests/fuzz/fuzz_text.h"
 #include "tests/fuzz/number_reading_oracle.h"
 #include "tests/support/fake_window.h"
+#include "tests/support/printable_text.h"
 #include "window/report_failure.h"
 
 #include <array>
@@ -60,8 +61,8 @@ Outcome Expected(ControlId button, double a, double b) {
 [[noreturn]] void Report(const std::u16string& num1, const std::u16string& num2, int button,
                          const char* what) {
     std::fprintf(stderr, "button %d with \"%s\" and \"%s\": %s\n", button,
-                 orvante::fuzz::EscapedText(num1).c_str(), orvante::fuzz::EscapedText(num2).c_str(),
-                 what);
+                 orvante::testing::PrintableText(num1).c_str(),
+                 orvante::testing::PrintableText(num2).c_str(), what);
     std::abort();
 }
 

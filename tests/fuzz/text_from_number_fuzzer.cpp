@@ -6,6 +6,7 @@
 #include "tests/fuzz/c_locale.h"
 #include "tests/fuzz/fuzz_text.h"
 #include "tests/fuzz/written_number_rules.h"
+#include "tests/support/printable_text.h"
 
 #include <cmath>
 #include <cstdint>
@@ -21,7 +22,7 @@ namespace {
 
 [[noreturn]] void Report(double value, const std::u16string& written, const char* what) {
     std::fprintf(stderr, "%a (%.17g) written \"%s\": %s\n", value, value,
-                 orvante::fuzz::EscapedText(written).c_str(), what);
+                 orvante::testing::PrintableText(written).c_str(), what);
     std::abort();
 }
 

@@ -3,7 +3,7 @@
 #include "calc/arithmetic.h"
 #include "calc/failure.h"
 #include "calc/number_text.h"
-#include "tests/monkey/printable_text.h"
+#include "tests/support/printable_text.h"
 #include "window/frm_calc_layout.h"
 #include "window/report_failure.h"
 
@@ -12,6 +12,8 @@
 
 namespace orvante::monkey {
 namespace {
+
+using testing::QuotedExcerpt;
 
 constexpr std::u16string_view kErrorMessage = u"error";
 
@@ -79,13 +81,13 @@ bool IsKnownMessage(std::u16string_view text) {
 std::string Listed(const std::vector<std::u16string>& messages) {
     std::string out = "[";
     for (const std::u16string& message : messages)
-        out += (out.size() > 1 ? ", " : "") + PrintableText(message);
+        out += (out.size() > 1 ? ", " : "") + QuotedExcerpt(message);
     return out + "]";
 }
 
 std::string Described(const Boxes& boxes) {
-    return "txtNum1=" + PrintableText(boxes.num1) + " txtNum2=" + PrintableText(boxes.num2) +
-           " txtResult=" + PrintableText(boxes.result);
+    return "txtNum1=" + QuotedExcerpt(boxes.num1) + " txtNum2=" + QuotedExcerpt(boxes.num2) +
+           " txtResult=" + QuotedExcerpt(boxes.result);
 }
 
 class Replay {
@@ -97,7 +99,7 @@ public:
         switch (logged.step) {
         case Step::MessageShown:
             if (!IsKnownMessage(logged.text))
-                fail("unknown message " + PrintableText(logged.text));
+                fail("unknown message " + QuotedExcerpt(logged.text));
             pending_.push_back(logged.text);
             return;
         case Step::TextChanged:
@@ -139,7 +141,7 @@ private:
         const bool inOperation = pressed_ && FormulaOf(pressed_->button);
         const bool inClear = pressed_ && pressed_->button == ControlId::cmdClear;
         if (box == ControlId::txtResult && !inOperation && !inClear)
-            fail("txtResult changed to " + PrintableText(text) + " outside an operation or Clear");
+            fail("txtResult changed to " + QuotedExcerpt(text) + " outside an operation or Clear");
         if (box != ControlId::txtResult && inOperation)
             fail(NameOf(pressed_->button) + " changed " + NameOf(box));
         if (box != ControlId::txtNum2 && !pending_.empty())
@@ -159,8 +161,8 @@ private:
             return;
         const std::vector<std::u16string> owed = ChangeCheckMessages(boxes_);
         if (pending_ != owed)
-            fail("txtNum2 became " + PrintableText(text) + " with txtNum1 " +
-                 PrintableText(boxes_.num1) + ": shown " + Listed(pending_) + ", owed " +
+            fail("txtNum2 became " + QuotedExcerpt(text) + " with txtNum1 " +
+                 QuotedExcerpt(boxes_.num1) + ": shown " + Listed(pending_) + ", owed " +
                  Listed(owed));
         pending_.clear();
     }
@@ -195,7 +197,7 @@ private:
             owed.result = *result;
             if (boxes_ != owed)
                 fail(what + " left " + Described(boxes_) +
-                     ", owed txtResult=" + PrintableText(*result));
+                     ", owed txtResult=" + QuotedExcerpt(*result));
         } else {
             const std::vector<std::u16string> owed{
                 std::u16string(FailureMessage(std::get<FailureKind>(outcome)))};

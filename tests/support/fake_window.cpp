@@ -1,16 +1,10 @@
 #include "tests/support/fake_window.h"
 
+#include "tests/support/printable_text.h"
+
 #include <stdexcept>
 
 namespace orvante::testing {
-
-std::string Utf8(std::u16string_view text) {
-    // The tests only log ASCII; anything else shows as "?".
-    std::string out;
-    for (const char16_t c : text)
-        out += c < 0x80 ? static_cast<char>(c) : '?';
-    return out;
-}
 
 FakeWindow::FakeWindow(std::u16string num1, std::u16string num2, std::u16string result) {
     boxes[ControlId::txtNum1] = std::move(num1);
@@ -24,7 +18,7 @@ std::u16string FakeWindow::text(Box box) const {
 }
 
 void FakeWindow::setText(Box box, std::u16string_view text) {
-    log.push_back("set " + std::string(LayoutOf(ControlOf(box)).name) + " " + Utf8(text));
+    log.push_back("set " + std::string(LayoutOf(ControlOf(box)).name) + " " + PrintableText(text));
     CalculatorWindow::setText(box, text);
 }
 
@@ -48,7 +42,7 @@ void FakeWindow::focusFirstNumber() {
 }
 
 void FakeWindow::presentMessage(std::u16string_view /*title*/, std::u16string_view message) {
-    log.push_back("message " + Utf8(message));
+    log.push_back("message " + PrintableText(message));
     messages_.emplace_back(message);
 }
 

@@ -50,6 +50,4 @@ private:
     bool typing_ = false;
 };
 
-std::string Utf8(std::u16string_view text);
-
 } // namespace orvante::testing

@@ -23,9 +23,9 @@ VARIANT Self() {
 
 // Frees the BSTR; a null one reads as empty.
 std::string Taken(BSTR text) {
-    std::string narrow = text == nullptr
-                             ? std::string()
-                             : Utf8(Utf16Text(std::wstring_view(text, SysStringLen(text))));
+    std::string narrow =
+        text == nullptr ? std::string()
+                        : PrintableText(Utf16Text(std::wstring_view(text, SysStringLen(text))));
     SysFreeString(text);
     return narrow;
 }
@@ -76,7 +76,7 @@ TEST_P(ScreenReader, HearsTheRowsAccessibleName) {
     ASSERT_NE(object, nullptr);
     BSTR name = nullptr;
     EXPECT_EQ(object->get_accName(Self(), &name), S_OK);
-    EXPECT_EQ(Taken(name), Utf8(row.accessibleName));
+    EXPECT_EQ(Taken(name), PrintableText(row.accessibleName));
 }
 
 TEST_P(ScreenReader, HearsTheRoleTheControlHasWithoutAName) {
@@ -112,7 +112,7 @@ TEST_P(ScreenReader, HearsTheTooltipAsDescription) {
         EXPECT_EQ(Taken(description), Taken(standardDescription));
     } else {
         EXPECT_EQ(asked, S_OK);
-        EXPECT_EQ(Taken(description), Utf8(row.tooltip));
+        EXPECT_EQ(Taken(description), PrintableText(row.tooltip));
     }
 }
 

@@ -65,12 +65,13 @@ TEST_F(FrmCalcWithTwoCharacterSymbol, WritesBothCharacters) {
     paste(ControlId::txtNum1, u"1");
     paste(ControlId::txtNum2, u"4194304");
     click(ControlId::cmdDiv);
-    EXPECT_EQ(Utf8(textOf(ControlId::txtResult)), "2::38418579101563E-07");
+    EXPECT_EQ(PrintableText(textOf(ControlId::txtResult)), "2::38418579101563E-07");
 
     paste(ControlId::txtNum1, u"7");
     paste(ControlId::txtNum2, u"0.5");
     click(ControlId::cmdPlus);
-    EXPECT_EQ(Utf8(textOf(ControlId::txtResult)), "7::5") << "typed input still reads \".\"";
+    EXPECT_EQ(PrintableText(textOf(ControlId::txtResult)), "7::5")
+        << "typed input still reads \".\"";
     EXPECT_TRUE(messages.shown.empty());
 }
 

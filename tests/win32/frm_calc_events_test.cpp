@@ -18,7 +18,7 @@ class FrmCalc : public FrmCalcFixture, public ::testing::Test {};
 TEST_F(FrmCalc, StartsWithEmptyBoxesFocusInFirstNumberAndNoMessage) {
     EXPECT_TRUE(IsWindowVisible(frame));
     for (const ControlId box : {ControlId::txtNum1, ControlId::txtNum2, ControlId::txtResult})
-        EXPECT_EQ(Utf8(textOf(box)), "");
+        EXPECT_EQ(PrintableText(textOf(box)), "");
     EXPECT_EQ(focused(), ControlId::txtNum1);
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -50,9 +50,9 @@ TEST_P(Operation, WritesItsResultAndLeavesTheEntriesAlone) {
         else
             expected += static_cast<char16_t>(c);
     }
-    EXPECT_EQ(Utf8(textOf(ControlId::txtResult)), Utf8(expected));
-    EXPECT_EQ(Utf8(textOf(ControlId::txtNum1)), Utf8(row.num1));
-    EXPECT_EQ(Utf8(textOf(ControlId::txtNum2)), Utf8(row.num2));
+    EXPECT_EQ(PrintableText(textOf(ControlId::txtResult)), PrintableText(expected));
+    EXPECT_EQ(PrintableText(textOf(ControlId::txtNum1)), PrintableText(row.num1));
+    EXPECT_EQ(PrintableText(textOf(ControlId::txtNum2)), PrintableText(row.num2));
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -96,16 +96,17 @@ TEST_P(FailingOperation, ReportsOnceAndKeepsWindowAndResult) {
     click(row.button);
 
     ASSERT_EQ(messages.shown.size(), before + 1);
-    EXPECT_EQ(Utf8(messages.shown.back().message), Utf8(FailureMessage(row.kind)));
-    EXPECT_EQ(Utf8(messages.shown.back().title), "ORVANTE");
-    EXPECT_EQ(Utf8(textOf(ControlId::txtResult)), "41");
+    EXPECT_EQ(PrintableText(messages.shown.back().message),
+              PrintableText(FailureMessage(row.kind)));
+    EXPECT_EQ(PrintableText(messages.shown.back().title), "ORVANTE");
+    EXPECT_EQ(PrintableText(textOf(ControlId::txtResult)), "41");
     EXPECT_TRUE(IsWindow(frame));
     EXPECT_FALSE(quitPosted);
 
     paste(ControlId::txtNum1, u"7");
     paste(ControlId::txtNum2, u"2");
     click(ControlId::cmdMult);
-    EXPECT_EQ(Utf8(textOf(ControlId::txtResult)), "14") << "the window goes on working";
+    EXPECT_EQ(PrintableText(textOf(ControlId::txtResult)), "14") << "the window goes on working";
 }
 
 // clang-format off
@@ -177,13 +178,13 @@ TEST_F(FrmCalc, ClearShowsErrorOnceInsideItThenEmptiesAndFocusesFirstNumber) {
 
     ASSERT_EQ(messages.shown.size(), 1u);
     const RecordingPresenter::Shown& during = messages.shown.front();
-    EXPECT_EQ(Utf8(during.message), "error");
-    EXPECT_EQ(Utf8(during.result), "") << "result emptied first";
-    EXPECT_EQ(Utf8(during.num1), "") << "then the first number";
-    EXPECT_EQ(Utf8(during.num2), "");
+    EXPECT_EQ(PrintableText(during.message), "error");
+    EXPECT_EQ(PrintableText(during.result), "") << "result emptied first";
+    EXPECT_EQ(PrintableText(during.num1), "") << "then the first number";
+    EXPECT_EQ(PrintableText(during.num2), "");
     EXPECT_NE(during.focus, control(ControlId::txtNum1)) << "focus moves only after the message";
     for (const ControlId box : {ControlId::txtNum1, ControlId::txtNum2, ControlId::txtResult})
-        EXPECT_EQ(Utf8(textOf(box)), "");
+        EXPECT_EQ(PrintableText(textOf(box)), "");
     EXPECT_EQ(focused(), ControlId::txtNum1);
 }
 
@@ -191,7 +192,7 @@ TEST_F(FrmCalc, ClearWithSecondNumberAlreadyEmptyShowsNothing) {
     paste(ControlId::txtNum1, u"7");
     click(ControlId::cmdClear);
     EXPECT_TRUE(messages.shown.empty()) << "setting the same text is no change";
-    EXPECT_EQ(Utf8(textOf(ControlId::txtNum1)), "");
+    EXPECT_EQ(PrintableText(textOf(ControlId::txtNum1)), "");
     EXPECT_EQ(focused(), ControlId::txtNum1);
 }
 
@@ -275,9 +276,9 @@ TEST_P(MenuAccessKey, ChoosesItsEmptyEntryAndNothingRuns) {
     pressAlt(GetParam().letter);
 
     EXPECT_EQ(log.commands, std::vector<UINT>{GetParam().command}) << "the entry was chosen";
-    EXPECT_EQ(Utf8(textOf(ControlId::txtNum1)), "0");
-    EXPECT_EQ(Utf8(textOf(ControlId::txtNum2)), "8");
-    EXPECT_EQ(Utf8(textOf(ControlId::txtResult)), "8");
+    EXPECT_EQ(PrintableText(textOf(ControlId::txtNum1)), "0");
+    EXPECT_EQ(PrintableText(textOf(ControlId::txtNum2)), "8");
+    EXPECT_EQ(PrintableText(textOf(ControlId::txtResult)), "8");
     EXPECT_EQ(focused(), ControlId::txtNum2);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_TRUE(IsWindow(frame));
@@ -299,9 +300,9 @@ TEST_P(AccessKeyFrom, AltCClears) {
     focus(GetParam().id);
     pressAlt(u'c');
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(Utf8(messages.shown.front().message), "error");
-    EXPECT_EQ(Utf8(textOf(ControlId::txtNum1)), "");
-    EXPECT_EQ(Utf8(textOf(ControlId::txtNum2)), "");
+    EXPECT_EQ(PrintableText(messages.shown.front().message), "error");
+    EXPECT_EQ(PrintableText(textOf(ControlId::txtNum1)), "");
+    EXPECT_EQ(PrintableText(textOf(ControlId::txtNum2)), "");
     EXPECT_EQ(focused(), ControlId::txtNum1);
 }
 
@@ -334,7 +335,7 @@ TEST_F(FrmCalc, ClickInResultBoxSendsFocusToFirstNumber) {
     clickInside(ControlId::txtResult);
 
     EXPECT_EQ(focused(), ControlId::txtNum1);
-    EXPECT_EQ(Utf8(textOf(ControlId::txtResult)), "9");
+    EXPECT_EQ(PrintableText(textOf(ControlId::txtResult)), "9");
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -359,7 +360,7 @@ TEST_F(FrmCalc, EnterAndEscapeInABoxPressNoButton) {
         pressKey(VK_RETURN);
         pressKey(VK_ESCAPE);
     }
-    EXPECT_EQ(Utf8(textOf(ControlId::txtResult)), "");
+    EXPECT_EQ(PrintableText(textOf(ControlId::txtResult)), "");
     EXPECT_TRUE(IsWindow(frame));
     EXPECT_TRUE(messages.shown.empty());
 }

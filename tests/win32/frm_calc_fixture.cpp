@@ -108,14 +108,4 @@ void FrmCalcFixture::pump() {
     }
 }
 
-std::string Utf8(std::u16string_view text) {
-    const std::wstring wide = WideText(text);
-    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string narrow(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), narrow.data(), size,
-                        nullptr, nullptr);
-    return narrow;
-}
-
 } // namespace orvante::win32::testing

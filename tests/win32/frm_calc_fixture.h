@@ -3,6 +3,7 @@
 // A real frmCalc, shown, driven with the messages the user's keyboard and mouse would send.
 // Keystrokes go through the same RouteMessage (IsDialogMessageW) as the application's loop.
 
+#include "tests/support/printable_text.h"
 #include "tests/win32/recording_presenter.h"
 #include "window/win32/com_apartment.h"
 #include "window/win32/win32_calculator_window.h"
@@ -72,7 +73,6 @@ protected:
     HWND frame = nullptr;
 };
 
-// Readable failure output for the window's UTF-16 texts.
-std::string Utf8(std::u16string_view text);
+using orvante::testing::PrintableText;
 
 } // namespace orvante::win32::testing

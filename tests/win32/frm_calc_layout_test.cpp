@@ -46,7 +46,7 @@ TEST_P(EachControl, HasItsKindCaptionAndTabStop) {
     EXPECT_EQ(CompareStringOrdinal(WindowClassName(child).c_str(), -1, expectedClass, -1, TRUE),
               CSTR_EQUAL);
     EXPECT_EQ(GetDlgCtrlID(child), CommandIdOf(row.id));
-    EXPECT_EQ(Utf8(textOf(row.id)), Utf8(row.caption));
+    EXPECT_EQ(PrintableText(textOf(row.id)), PrintableText(row.caption));
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(child, GWL_STYLE));
     EXPECT_EQ((style & WS_TABSTOP) != 0, row.kind != ControlKind::Label);
     if (row.kind == ControlKind::PushButton) {
@@ -71,7 +71,7 @@ TEST_P(EachControl, UsesItsFontOrTheDialogFont) {
                   std::wstring(DialogFontAtDpi(DpiOfWindow(frame)).lfFaceName));
         return;
     }
-    EXPECT_EQ(Utf8(Utf16Text(font.lfFaceName)), "MS Sans Serif");
+    EXPECT_EQ(PrintableText(Utf16Text(font.lfFaceName)), "MS Sans Serif");
     EXPECT_EQ(font.lfWeight, 700);
     EXPECT_FALSE(font.lfItalic || font.lfUnderline || font.lfStrikeOut);
     EXPECT_EQ(font.lfHeight,
@@ -95,7 +95,7 @@ TEST_P(EachControl, HasItsTooltipOrNone) {
     EXPECT_EQ(found, !row.tooltip.empty());
     if (found) {
         SendMessageW(ours, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
-        EXPECT_EQ(Utf8(Utf16Text(text)), Utf8(row.tooltip));
+        EXPECT_EQ(PrintableText(Utf16Text(text)), PrintableText(row.tooltip));
     }
 }
 
@@ -111,7 +111,7 @@ TEST_F(FrmCalcWindow, HasTheTableClientSizeCaptionAndIsCentred) {
     EXPECT_EQ(client.bottom, Pixels(kFrmCalc.clientHeight, frame));
     wchar_t caption[32]{};
     GetWindowTextW(frame, caption, static_cast<int>(std::size(caption)));
-    EXPECT_EQ(Utf8(Utf16Text(caption)), "Calculator");
+    EXPECT_EQ(PrintableText(Utf16Text(caption)), "Calculator");
 
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
@@ -158,8 +158,8 @@ TEST_F(FrmCalcWindow, MenuBarHasFileAndAboutThatDoNothing) {
         wchar_t caption[16]{};
         GetMenuStringW(menuBar, static_cast<UINT>(i), caption, static_cast<int>(std::size(caption)),
                        MF_BYPOSITION);
-        EXPECT_EQ(Utf8(Utf16Text(caption)),
-                  Utf8(kFrmCalcMenuBar[static_cast<std::size_t>(i)].caption));
+        EXPECT_EQ(PrintableText(Utf16Text(caption)),
+                  PrintableText(kFrmCalcMenuBar[static_cast<std::size_t>(i)].caption));
         EXPECT_EQ(GetSubMenu(menuBar, i), nullptr);
         SendMessageW(frame, WM_COMMAND, GetMenuItemID(menuBar, i), 0);
     }

@@ -106,7 +106,7 @@ TEST_F(RealMessageBox, ShowsErrorWithOkOnlyNoIconAndTheTitleThenTypingGoesOn) {
     EXPECT_FALSE(seen.ownerEnabled) << "modal to frmCalc";
     EXPECT_TRUE(IsWindowEnabled(owner));
     EXPECT_EQ(GetFocus(), frmCalc.control(ControlId::txtNum2)) << "the caret is back where it was";
-    EXPECT_EQ(Utf8(frmCalc.text(Box::txtNum2)), "0");
+    EXPECT_EQ(PrintableText(frmCalc.text(Box::txtNum2)), "0");
 }
 
 } // namespace
