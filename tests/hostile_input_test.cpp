@@ -20,6 +20,9 @@
 namespace orvante {
 namespace {
 
+// Rows print as their names.
+using testing::PrintTo;
+
 using ::testing::ElementsAre;
 using testing::FakeWindow;
 using ::testing::IsEmpty;
@@ -108,10 +111,6 @@ struct MegabyteRead {
     std::optional<double> expected; // nothing: overflow
 };
 
-void PrintTo(const MegabyteRead& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class MegabyteTextReads : public ::testing::TestWithParam<MegabyteRead> {};
 
 TEST_P(MegabyteTextReads, AsTheNumberAtTheFrontOrOverflows) {
@@ -192,10 +191,6 @@ struct HostilePaste {
     std::u16string pasted;
     std::vector<std::u16string> messages;
 };
-
-void PrintTo(const HostilePaste& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class PastingIntoTheSecondBox : public ::testing::TestWithParam<HostilePaste> {};
 

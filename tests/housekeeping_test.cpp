@@ -10,6 +10,9 @@
 namespace orvante {
 namespace {
 
+// Rows print as their names.
+using testing::PrintTo;
+
 using ::testing::ElementsAre;
 using testing::FakeWindow;
 using ::testing::IsEmpty;
@@ -54,10 +57,6 @@ struct KeystrokeCase {
     std::u16string keysIntoNum2;
     int errors;
 };
-
-void PrintTo(const KeystrokeCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class SecondBoxCheck : public ::testing::TestWithParam<KeystrokeCase> {};
 

@@ -12,6 +12,9 @@
 namespace orvante {
 namespace {
 
+// Rows print as their names.
+using testing::PrintTo;
+
 using ::testing::ElementsAre;
 using testing::FakeWindow;
 
@@ -85,10 +88,6 @@ struct FailureCase {
     FailureKind kind;
 };
 
-void PrintTo(const FailureCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class OperationFails : public ::testing::TestWithParam<FailureCase> {};
 
 // The failing handler stops, the result box keeps its text, and the window goes on running.
@@ -158,10 +157,6 @@ struct SeparatorCase {
     ControlId button;
     std::u16string expected;
 };
-
-void PrintTo(const SeparatorCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class OperationSeparates : public ::testing::TestWithParam<SeparatorCase> {};
 

@@ -20,6 +20,9 @@
 namespace orvante {
 namespace {
 
+// Rows print as their names.
+using testing::PrintTo;
+
 using testing::FakeWindow;
 
 enum class Build { LinuxX86_64, LinuxI686, WindowsX86_64, WindowsI686, Other };
@@ -51,10 +54,6 @@ struct PowerCase {
     std::u16string_view text; // what the correctly rounded power is written as
     std::vector<Deviation> deviations;
 };
-
-void PrintTo(const PowerCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 // Both finite and of one sign, so their bit patterns count the doubles between them.
 std::int64_t UlpsFrom(double expected, double actual) {

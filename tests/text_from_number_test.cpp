@@ -10,15 +10,14 @@
 namespace orvante {
 namespace {
 
+// Rows print as their names.
+using testing::PrintTo;
+
 struct WriteCase {
     const char* name;
     double value;
     std::u16string expected;
 };
-
-void PrintTo(const WriteCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class TextFromNumberWrites : public ::testing::TestWithParam<WriteCase> {};
 
@@ -84,10 +83,6 @@ struct SeparatorCase {
     std::u16string separator;
     std::u16string expected;
 };
-
-void PrintTo(const SeparatorCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class TextFromNumberSeparates : public ::testing::TestWithParam<SeparatorCase> {};
 

@@ -11,6 +11,9 @@
 namespace orvante::monkey {
 namespace {
 
+// Rows print as their names.
+using testing::PrintTo;
+
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -35,10 +38,6 @@ struct EventRow {
     Boxes after;
     const char* violation; // a part of a report expected, or nullptr when all hold
 };
-
-void PrintTo(const EventRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class CheckEventTest : public ::testing::TestWithParam<EventRow> {};
 

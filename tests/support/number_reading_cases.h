@@ -2,6 +2,8 @@
 
 // The reading tables' row types and fixtures, so that more than one file can add rows to them.
 
+#include "tests/support/row_name.h"
+
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -18,13 +20,6 @@ struct OverflowCase {
     const char* name;
     std::u16string text;
 };
-
-inline void PrintTo(const ReadCase& c, std::ostream* out) {
-    *out << c.name;
-}
-inline void PrintTo(const OverflowCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class NumberFromTextReads : public ::testing::TestWithParam<ReadCase> {};
 class NumberFromTextOverflows : public ::testing::TestWithParam<OverflowCase> {};

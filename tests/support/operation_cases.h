@@ -2,6 +2,7 @@
 
 // The operations table's row type and fixture, so that more than one file can add rows to it.
 
+#include "tests/support/row_name.h"
 #include "window/control_id.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +18,6 @@ struct OperationCase {
     ControlId button;
     std::u16string expected;
 };
-
-inline void PrintTo(const OperationCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class OperationWrites : public ::testing::TestWithParam<OperationCase> {};
 

@@ -1,15 +1,29 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
+#include <string_view>
 
 namespace orvante::testing {
 
+// A row of a parameterised table, named after its case.
+template <class Row>
+concept NamedRow = requires(const Row& row) {
+    std::string_view(row.name);
+};
+
 // Names each row of a parameterised table after its case, so a failure says which row.
 struct RowName {
-    template <class Row> std::string operator()(const ::testing::TestParamInfo<Row>& row) const {
+    template <NamedRow Row> std::string operator()(const ::testing::TestParamInfo<Row>& row) const {
         return std::string(row.param.name);
     }
 };
+
+// GoogleTest prints a row as its name rather than as its bytes. It looks for PrintTo in the
+// row's own namespace, so a file whose rows live elsewhere says `using testing::PrintTo;` there.
+template <NamedRow Row> void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
 
 } // namespace orvante::testing

@@ -13,6 +13,9 @@
 namespace orvante::win32::testing {
 namespace {
 
+// Rows print as their names.
+using orvante::testing::PrintTo;
+
 class FrmCalc : public FrmCalcFixture, public ::testing::Test {};
 
 TEST_F(FrmCalc, StartsWithEmptyBoxesFocusInFirstNumberAndNoMessage) {
@@ -30,10 +33,6 @@ struct OperationRow {
     ControlId button;
     std::string_view result;
 };
-
-void PrintTo(const OperationRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class Operation : public FrmCalcFixture, public ::testing::TestWithParam<OperationRow> {};
 
@@ -78,10 +77,6 @@ struct FailureRow {
     FailureKind kind;
 };
 
-void PrintTo(const FailureRow& row, std::ostream* out) {
-    *out << row.name;
-}
-
 class FailingOperation : public FrmCalcFixture, public ::testing::TestWithParam<FailureRow> {};
 
 TEST_P(FailingOperation, ReportsOnceAndKeepsWindowAndResult) {
@@ -124,10 +119,6 @@ struct TypingRow {
     std::u16string_view keys;   // typed into txtNum2, which starts empty; \b deletes
     std::string_view afterEach; // per key: e "error", o the overflow message, - nothing
 };
-
-void PrintTo(const TypingRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class TypingIntoSecondNumber : public FrmCalcFixture, public ::testing::TestWithParam<TypingRow> {};
 
@@ -259,10 +250,6 @@ struct MenuKeyRow {
     char16_t letter;
     UINT command;
 };
-
-void PrintTo(const MenuKeyRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class MenuAccessKey : public FrmCalcFixture, public ::testing::TestWithParam<MenuKeyRow> {};
 

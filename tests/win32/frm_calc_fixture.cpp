@@ -4,14 +4,6 @@
 
 #include <functional>
 
-namespace orvante {
-
-void PrintTo(const ControlLayout& row, std::ostream* out) {
-    *out << row.name;
-}
-
-} // namespace orvante
-
 namespace orvante::win32::testing {
 namespace {
 

@@ -4,6 +4,7 @@
 // Keystrokes go through the same RouteMessage (IsDialogMessageW) as the application's loop.
 
 #include "tests/support/printable_text.h"
+#include "tests/support/row_name.h"
 #include "tests/win32/recording_presenter.h"
 #include "window/win32/com_apartment.h"
 #include "window/win32/win32_calculator_window.h"
@@ -16,8 +17,8 @@
 
 namespace orvante {
 
-// Names a layout row in test output by its control.
-void PrintTo(const ControlLayout& row, std::ostream* out);
+// Layout rows print as their controls' names.
+using testing::PrintTo;
 
 } // namespace orvante
 
