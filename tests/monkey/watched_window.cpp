@@ -6,22 +6,17 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 
-#include <stdexcept>
 #include <utility>
 
 namespace orvante::monkey {
 
-WatchedWindow::WatchedWindow() {
-    window_ = std::make_unique<QtCalculatorWindow>(
-        [log = log_](QWidget&, std::u16string_view /*title*/, std::u16string_view text) {
-            log->push_back({Step::MessageShown, ControlId::txtNum2, std::u16string(text)});
-        });
+WatchedWindow::WatchedWindow()
+    : shown_([log = log_](QWidget&, std::u16string_view /*title*/, std::u16string_view text) {
+          log->push_back({Step::MessageShown, ControlId::txtNum2, std::u16string(text)});
+      }) {
+    // Nothing the log watches happens while the window is shown and activated.
     watch();
-    window_->show();
-    if (!QTest::qWaitForWindowActive(window_.get()))
-        throw std::runtime_error("frmCalc did not become active");
 }
 
 void WatchedWindow::watch() {
@@ -29,34 +24,20 @@ void WatchedWindow::watch() {
     for (const ControlLayout& layout : kFrmCalcControls) {
         const ControlId id = layout.id;
         if (auto* lineEdit = qobject_cast<QLineEdit*>(&control(id))) {
-            QObject::connect(lineEdit, &QLineEdit::textChanged, window_.get(),
+            QObject::connect(lineEdit, &QLineEdit::textChanged, &window(),
                              [log = log_, id](const QString& text) {
                                  log->push_back({Step::TextChanged, id, TextFromQString(text)});
                              });
         } else if (IsLoggedButton(id)) {
             auto* button = qobject_cast<QPushButton*>(&control(id));
-            QObject::connect(button, &QPushButton::pressed, window_.get(), [log = log_, id] {
+            QObject::connect(button, &QPushButton::pressed, &window(), [log = log_, id] {
                 log->push_back({Step::Pressed, id, {}});
             });
-            QObject::connect(button, &QPushButton::clicked, window_.get(), [log = log_, id] {
+            QObject::connect(button, &QPushButton::clicked, &window(), [log = log_, id] {
                 log->push_back({Step::Clicked, id, {}});
             });
         }
     }
-}
-
-QWidget& WatchedWindow::control(ControlId id) const {
-    auto* found = window_->findChild<QWidget*>(QStringFromLatin1(LayoutOf(id).name));
-    if (found == nullptr)
-        throw std::runtime_error("frmCalc has no control " + std::string(LayoutOf(id).name));
-    return *found;
-}
-
-QLineEdit& WatchedWindow::box(ControlId id) const {
-    auto* lineEdit = qobject_cast<QLineEdit*>(&control(id));
-    if (lineEdit == nullptr)
-        throw std::runtime_error(std::string(LayoutOf(id).name) + " is not a text box");
-    return *lineEdit;
 }
 
 Boxes WatchedWindow::boxes() const {

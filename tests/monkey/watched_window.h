@@ -5,11 +5,9 @@
 // the three boxes, and the presses and clicks of the buttons that run handlers.
 
 #include "tests/monkey/event_log.h"
-#include "window/qt/qt_calculator_window.h"
+#include "tests/qt/support/shown_window.h"
 
 #include <memory>
-
-class QLineEdit;
 
 namespace orvante::monkey {
 
@@ -17,9 +15,9 @@ class WatchedWindow {
 public:
     WatchedWindow();
 
-    QtCalculatorWindow& window() const { return *window_; }
-    QWidget& control(ControlId id) const;
-    QLineEdit& box(ControlId id) const;
+    QtCalculatorWindow& window() const { return shown_.window(); }
+    QWidget& control(ControlId id) const { return shown_.widget(id); }
+    QLineEdit& box(ControlId id) const { return shown_.box(id); }
     Boxes boxes() const;
 
     // What happened since the last call.
@@ -31,8 +29,8 @@ public:
 private:
     void watch();
 
-    std::shared_ptr<EventLog> log_ = std::make_shared<EventLog>();
-    std::unique_ptr<QtCalculatorWindow> window_;
+    std::shared_ptr<EventLog> log_ = std::make_shared<EventLog>(); // before the presenter
+    qt_testing::ShownWindow shown_;
 };
 
 } // namespace orvante::monkey

@@ -49,10 +49,9 @@ private Q_SLOTS:
     void everyControlAnnouncesItsPurposeAndRole() {
         ShownWindow shown;
         for (const ControlLayout& layout : kFrmCalcControls) {
-            const QString name = QStringFromLatin1(layout.name);
             QAccessibleInterface* accessible =
-                QAccessible::queryAccessibleInterface(&shown.widget(name));
-            QVERIFY2(accessible != nullptr, qPrintable(name));
+                QAccessible::queryAccessibleInterface(&shown.widget(layout.id));
+            QVERIFY2(accessible != nullptr, qPrintable(ControlName(layout.id)));
             QCOMPARE(accessible->text(QAccessible::Name), QStringFromText(layout.accessibleName));
             QCOMPARE(accessible->role(), RoleOf(layout.kind));
             QCOMPARE(accessible->text(QAccessible::Description), QStringFromText(layout.tooltip));
@@ -61,10 +60,10 @@ private Q_SLOTS:
 
     void theResultBoxIsAnnouncedAsReadOnly() {
         ShownWindow shown;
-        for (const char* name : {"txtNum1", "txtNum2", "txtResult"}) {
+        for (const ControlId box : {ControlId::txtNum1, ControlId::txtNum2, ControlId::txtResult}) {
             QAccessibleInterface* accessible =
-                QAccessible::queryAccessibleInterface(&shown.widget(QString::fromLatin1(name)));
-            QCOMPARE(bool(accessible->state().readOnly), qstrcmp(name, "txtResult") == 0);
+                QAccessible::queryAccessibleInterface(&shown.widget(box));
+            QCOMPARE(bool(accessible->state().readOnly), box == ControlId::txtResult);
         }
     }
 };

@@ -20,10 +20,10 @@ QString MessageOf(FailureKind kind) {
 void CheckStillUsable(ShownWindow& shown) {
     QVERIFY(shown.window().isVisible());
     QVERIFY(shown.window().isEnabled());
-    shown.box(QStringLiteral("txtNum1")).setText(QStringLiteral("7"));
-    shown.box(QStringLiteral("txtNum2")).setText(QStringLiteral("2"));
-    QTest::mouseClick(&shown.button(QStringLiteral("cmdDiv")), Qt::LeftButton);
-    QCOMPARE(shown.box(QStringLiteral("txtResult")).text(), QStringLiteral("3.5"));
+    shown.box(ControlId::txtNum1).setText(QStringLiteral("7"));
+    shown.box(ControlId::txtNum2).setText(QStringLiteral("2"));
+    QTest::mouseClick(&shown.button(ControlId::cmdDiv), Qt::LeftButton);
+    QCOMPARE(shown.box(ControlId::txtResult).text(), QStringLiteral("3.5"));
 }
 
 class FailureTest : public QObject {
@@ -34,31 +34,31 @@ private Q_SLOTS:
 
     void divisionByZeroShowsItsMessageAndKeepsTheResult() {
         ShownWindow shown;
-        shown.box(QStringLiteral("txtNum1")).setText(QStringLiteral("6"));
-        shown.box(QStringLiteral("txtNum2")).setText(QStringLiteral("3"));
-        QTest::mouseClick(&shown.button(QStringLiteral("cmdPlus")), Qt::LeftButton);
-        QCOMPARE(shown.box(QStringLiteral("txtResult")).text(), QStringLiteral("9"));
+        shown.box(ControlId::txtNum1).setText(QStringLiteral("6"));
+        shown.box(ControlId::txtNum2).setText(QStringLiteral("3"));
+        QTest::mouseClick(&shown.button(ControlId::cmdPlus), Qt::LeftButton);
+        QCOMPARE(shown.box(ControlId::txtResult).text(), QStringLiteral("9"));
 
-        shown.box(QStringLiteral("txtNum1")).setText(QStringLiteral("5"));
-        shown.box(QStringLiteral("txtNum2")).setText(QStringLiteral("0"));
-        QTest::mouseClick(&shown.button(QStringLiteral("cmdDiv")), Qt::LeftButton);
+        shown.box(ControlId::txtNum1).setText(QStringLiteral("5"));
+        shown.box(ControlId::txtNum2).setText(QStringLiteral("0"));
+        QTest::mouseClick(&shown.button(ControlId::cmdDiv), Qt::LeftButton);
 
         QCOMPARE(shown.messageTexts(), QStringList{MessageOf(FailureKind::DivisionByZero)});
-        QCOMPARE(shown.box(QStringLiteral("txtResult")).text(), QStringLiteral("9"));
-        QCOMPARE(shown.box(QStringLiteral("txtNum1")).text(), QStringLiteral("5"));
-        QCOMPARE(shown.box(QStringLiteral("txtNum2")).text(), QStringLiteral("0"));
+        QCOMPARE(shown.box(ControlId::txtResult).text(), QStringLiteral("9"));
+        QCOMPARE(shown.box(ControlId::txtNum1).text(), QStringLiteral("5"));
+        QCOMPARE(shown.box(ControlId::txtNum2).text(), QStringLiteral("0"));
         CheckStillUsable(shown);
     }
 
     void aTooLargeNumberTypedIntoTheSecondBoxIsReportedAtTheLastKey() {
         ShownWindow shown;
-        shown.box(QStringLiteral("txtResult")).setText(QStringLiteral("1"));
-        QTest::keyClicks(&shown.box(QStringLiteral("txtNum2")), QStringLiteral("1E999"));
+        shown.box(ControlId::txtResult).setText(QStringLiteral("1"));
+        QTest::keyClicks(&shown.box(ControlId::txtNum2), QStringLiteral("1E999"));
 
         QCOMPARE(shown.messageTexts(), QStringList{MessageOf(FailureKind::Overflow)});
         QCOMPARE(shown.messages()[0].num2, QStringLiteral("1E999"));
-        QCOMPARE(shown.box(QStringLiteral("txtNum2")).text(), QStringLiteral("1E999"));
-        QCOMPARE(shown.box(QStringLiteral("txtResult")).text(), QStringLiteral("1"));
+        QCOMPARE(shown.box(ControlId::txtNum2).text(), QStringLiteral("1E999"));
+        QCOMPARE(shown.box(ControlId::txtResult).text(), QStringLiteral("1"));
         CheckStillUsable(shown);
     }
 
@@ -66,7 +66,7 @@ private Q_SLOTS:
         ModalBoxCloser closer;
         ShownWindow shown(ShowMessageBox);
         // The box opens inside the change handler, inside the key press that typed the 0.
-        QTest::keyClicks(&shown.box(QStringLiteral("txtNum2")), QStringLiteral("0"));
+        QTest::keyClicks(&shown.box(ControlId::txtNum2), QStringLiteral("0"));
 
         QCOMPARE(closer.seen().size(), 1);
         const SeenBox& box = closer.seen()[0];
@@ -77,41 +77,41 @@ private Q_SLOTS:
         QVERIFY(box.applicationModal);
         QCOMPARE(box.parentName, QStringLiteral("frmCalc"));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
-        QCOMPARE(shown.box(QStringLiteral("txtNum2")).text(), QStringLiteral("0"));
+        QCOMPARE(shown.box(ControlId::txtNum2).text(), QStringLiteral("0"));
         CheckStillUsable(shown);
     }
 
     void aRealBoxInsideClearLetsClearFinish() {
         ModalBoxCloser closer;
         ShownWindow shown(ShowMessageBox);
-        shown.box(QStringLiteral("txtNum1")).setText(QStringLiteral("3"));
-        shown.box(QStringLiteral("txtNum2")).setText(QStringLiteral("4"));
-        QTest::keyClick(&shown.box(QStringLiteral("txtNum2")), Qt::Key_C, Qt::AltModifier);
+        shown.box(ControlId::txtNum1).setText(QStringLiteral("3"));
+        shown.box(ControlId::txtNum2).setText(QStringLiteral("4"));
+        QTest::keyClick(&shown.box(ControlId::txtNum2), Qt::Key_C, Qt::AltModifier);
 
         QTRY_COMPARE(closer.seen().size(), 1);
         QCOMPARE(closer.seen()[0].text, QStringLiteral("error"));
         // Offscreen, nothing gives the window back its activation when the box closes; the
         // focus it returns to is its own focus widget.
-        QCOMPARE(shown.window().focusWidget(), &shown.box(QStringLiteral("txtNum1")));
+        QCOMPARE(shown.window().focusWidget(), &shown.box(ControlId::txtNum1));
         shown.window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&shown.window()));
-        QCOMPARE(ShownWindow::focusName(), QStringLiteral("txtNum1"));
-        QCOMPARE(shown.box(QStringLiteral("txtNum2")).text(), QString());
+        QCOMPARE(ShownWindow::focusName(), ControlName(ControlId::txtNum1));
+        QCOMPARE(shown.box(ControlId::txtNum2).text(), QString());
         QVERIFY(shown.window().isVisible());
     }
 
     void aLocaleWithACommaWritesOneHalfAsZeroCommaFive() {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         ShownWindow shown;
-        QTest::keyClicks(&shown.box(QStringLiteral("txtNum1")), QStringLiteral("1"));
-        QTest::keyClicks(&shown.box(QStringLiteral("txtNum2")), QStringLiteral("2"));
-        QTest::mouseClick(&shown.button(QStringLiteral("cmdDiv")), Qt::LeftButton);
-        QCOMPARE(shown.box(QStringLiteral("txtResult")).text(), QStringLiteral("0,5"));
+        QTest::keyClicks(&shown.box(ControlId::txtNum1), QStringLiteral("1"));
+        QTest::keyClicks(&shown.box(ControlId::txtNum2), QStringLiteral("2"));
+        QTest::mouseClick(&shown.button(ControlId::cmdDiv), Qt::LeftButton);
+        QCOMPARE(shown.box(ControlId::txtResult).text(), QStringLiteral("0,5"));
 
         // Input still reads ".": 0.5 + 2 is 2,5.
-        shown.box(QStringLiteral("txtNum1")).setText(QStringLiteral("0.5"));
-        QTest::mouseClick(&shown.button(QStringLiteral("cmdPlus")), Qt::LeftButton);
-        QCOMPARE(shown.box(QStringLiteral("txtResult")).text(), QStringLiteral("2,5"));
+        shown.box(ControlId::txtNum1).setText(QStringLiteral("0.5"));
+        QTest::mouseClick(&shown.button(ControlId::cmdPlus), Qt::LeftButton);
+        QCOMPARE(shown.box(ControlId::txtResult).text(), QStringLiteral("2,5"));
     }
 };
 

@@ -22,20 +22,20 @@ class HousekeepingTest : public QObject {
 private Q_SLOTS:
     void zeroInTheSecondBoxAfterStartUpSaysError() {
         ShownWindow shown;
-        QTest::keyClick(&shown.box(QStringLiteral("txtNum1")), Qt::Key_Tab);
-        QTest::keyClicks(&shown.box(QStringLiteral("txtNum2")), QStringLiteral("0"));
+        QTest::keyClick(&shown.box(ControlId::txtNum1), Qt::Key_Tab);
+        QTest::keyClicks(&shown.box(ControlId::txtNum2), QStringLiteral("0"));
         QCOMPARE(shown.messageTexts(), QStringList{QStringLiteral("error")});
         QCOMPARE(shown.messages()[0].num2, QStringLiteral("0"));
     }
 
     void eachKeystrokeOfZeroPointSaysErrorButFiveDoesNot() {
         ShownWindow shown;
-        QTest::keyClicks(&shown.box(QStringLiteral("txtNum2")), QStringLiteral("0.5"));
+        QTest::keyClicks(&shown.box(ControlId::txtNum2), QStringLiteral("0.5"));
         QCOMPARE(shown.messageTexts(),
                  (QStringList{QStringLiteral("error"), QStringLiteral("error")}));
         QCOMPARE(shown.messages()[0].num2, QStringLiteral("0"));
         QCOMPARE(shown.messages()[1].num2, QStringLiteral("0."));
-        QCOMPARE(shown.box(QStringLiteral("txtNum2")).text(), QStringLiteral("0.5"));
+        QCOMPARE(shown.box(ControlId::txtNum2).text(), QStringLiteral("0.5"));
     }
 
     // Every way the user edits the second box is a change.
@@ -52,8 +52,8 @@ private Q_SLOTS:
         QFETCH(Edit, edit);
         QFETCH(QString, before);
         ShownWindow shown;
-        QLineEdit& num2 = shown.box(QStringLiteral("txtNum2"));
-        shown.box(QStringLiteral("txtNum1")).setText(QStringLiteral("0"));
+        QLineEdit& num2 = shown.box(ControlId::txtNum2);
+        shown.box(ControlId::txtNum1).setText(QStringLiteral("0"));
         num2.setText(before);
         num2.setFocus();
         QVERIFY(shown.messages().isEmpty());
@@ -98,11 +98,11 @@ private Q_SLOTS:
 
     void clearWithTextInTheSecondBoxSaysErrorOnceInTheMiddle() {
         ShownWindow shown;
-        shown.box(QStringLiteral("txtNum1")).setText(QStringLiteral("3"));
-        shown.box(QStringLiteral("txtNum2")).setText(QStringLiteral("4"));
-        shown.box(QStringLiteral("txtResult")).setText(QStringLiteral("7"));
+        shown.box(ControlId::txtNum1).setText(QStringLiteral("3"));
+        shown.box(ControlId::txtNum2).setText(QStringLiteral("4"));
+        shown.box(ControlId::txtResult).setText(QStringLiteral("7"));
 
-        QTest::mouseClick(&shown.button(QStringLiteral("cmdClear")), Qt::LeftButton);
+        QTest::mouseClick(&shown.button(ControlId::cmdClear), Qt::LeftButton);
 
         QCOMPARE(shown.messageTexts(), QStringList{QStringLiteral("error")});
         // Shown while Clear was setting txtNum2: the boxes already empty, the focus not moved.
@@ -110,40 +110,40 @@ private Q_SLOTS:
         QCOMPARE(middle.num1, QString());
         QCOMPARE(middle.num2, QString());
         QCOMPARE(middle.result, QString());
-        QCOMPARE(middle.focus, QStringLiteral("cmdClear"));
-        for (const char* name : {"txtNum1", "txtNum2", "txtResult"})
-            QVERIFY2(shown.box(QString::fromLatin1(name)).text().isEmpty(), name);
-        QCOMPARE(ShownWindow::focusName(), QStringLiteral("txtNum1"));
+        QCOMPARE(middle.focus, ControlName(ControlId::cmdClear));
+        for (const ControlId box : {ControlId::txtNum1, ControlId::txtNum2, ControlId::txtResult})
+            QVERIFY2(shown.box(box).text().isEmpty(), qPrintable(ControlName(box)));
+        QCOMPARE(ShownWindow::focusName(), ControlName(ControlId::txtNum1));
     }
 
     void clearWithTheSecondBoxEmptySaysNothing() {
         ShownWindow shown;
-        shown.box(QStringLiteral("txtNum1")).setText(QStringLiteral("3"));
-        QTest::mouseClick(&shown.button(QStringLiteral("cmdClear")), Qt::LeftButton);
+        shown.box(ControlId::txtNum1).setText(QStringLiteral("3"));
+        QTest::mouseClick(&shown.button(ControlId::cmdClear), Qt::LeftButton);
         QVERIFY(shown.messages().isEmpty());
-        QCOMPARE(shown.box(QStringLiteral("txtNum1")).text(), QString());
-        QCOMPARE(ShownWindow::focusName(), QStringLiteral("txtNum1"));
+        QCOMPARE(shown.box(ControlId::txtNum1).text(), QString());
+        QCOMPARE(ShownWindow::focusName(), ControlName(ControlId::txtNum1));
     }
 
     void clickingTheResultBoxPutsTheCaretInTheFirstBox() {
         ShownWindow shown;
-        QLineEdit& result = shown.box(QStringLiteral("txtResult"));
+        QLineEdit& result = shown.box(ControlId::txtResult);
         result.setText(QStringLiteral("42"));
-        shown.box(QStringLiteral("txtNum2")).setFocus();
+        shown.box(ControlId::txtNum2).setFocus();
 
         QTest::mouseClick(&result, Qt::LeftButton);
 
-        QCOMPARE(ShownWindow::focusName(), QStringLiteral("txtNum1"));
+        QCOMPARE(ShownWindow::focusName(), ControlName(ControlId::txtNum1));
         QCOMPARE(result.text(), QStringLiteral("42"));
         QVERIFY(shown.messages().isEmpty());
     }
 
     void theResultBoxTakesNoTypedInputButTheFocusByTab() {
         ShownWindow shown;
-        QLineEdit& result = shown.box(QStringLiteral("txtResult"));
-        shown.button(QStringLiteral("cmdDiv")).setFocus();
+        QLineEdit& result = shown.box(ControlId::txtResult);
+        shown.button(ControlId::cmdDiv).setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(ShownWindow::focusName(), QStringLiteral("txtResult"));
+        QCOMPARE(ShownWindow::focusName(), ControlName(ControlId::txtResult));
         QTest::keyClicks(&result, QStringLiteral("12"));
         QCOMPARE(result.text(), QString());
         QVERIFY(result.isReadOnly());
@@ -152,22 +152,22 @@ private Q_SLOTS:
     // Only txtNum2's change and txtResult's click are wired among the boxes and the label.
     void nothingElseRunsAHandler() {
         ShownWindow shown;
-        QLineEdit& num1 = shown.box(QStringLiteral("txtNum1"));
-        shown.box(QStringLiteral("txtNum2")).setText(QStringLiteral("0.0"));
+        QLineEdit& num1 = shown.box(ControlId::txtNum1);
+        shown.box(ControlId::txtNum2).setText(QStringLiteral("0.0"));
         const qsizetype before = shown.messages().size();
         QTest::keyClicks(&num1, QStringLiteral("0"));
-        QTest::mouseClick(&shown.box(QStringLiteral("txtNum2")), Qt::LeftButton);
-        QCOMPARE(ShownWindow::focusName(), QStringLiteral("txtNum2"));
-        QTest::mouseClick(&shown.widget(QStringLiteral("lblBCalc")), Qt::LeftButton);
+        QTest::mouseClick(&shown.box(ControlId::txtNum2), Qt::LeftButton);
+        QCOMPARE(ShownWindow::focusName(), ControlName(ControlId::txtNum2));
+        QTest::mouseClick(&shown.widget(ControlId::lblBCalc), Qt::LeftButton);
         QTest::mouseClick(&num1, Qt::LeftButton);
-        QCOMPARE(ShownWindow::focusName(), QStringLiteral("txtNum1"));
+        QCOMPARE(ShownWindow::focusName(), ControlName(ControlId::txtNum1));
         QCOMPARE(shown.messages().size(), before);
-        QCOMPARE(shown.box(QStringLiteral("txtResult")).text(), QString());
+        QCOMPARE(shown.box(ControlId::txtResult).text(), QString());
     }
 
     void aPastedTextOfAHundredThousandCharactersIsKeptWhole() {
         ShownWindow shown;
-        QLineEdit& num1 = shown.box(QStringLiteral("txtNum1"));
+        QLineEdit& num1 = shown.box(ControlId::txtNum1);
         const QString pasted = QStringLiteral("7") + QString(99'999, QLatin1Char(' '));
         QGuiApplication::clipboard()->setText(pasted);
         num1.setFocus();
@@ -175,9 +175,9 @@ private Q_SLOTS:
         QCOMPARE(num1.text().size(), 100'000);
         QCOMPARE(num1.text(), pasted);
 
-        shown.box(QStringLiteral("txtNum2")).setText(QStringLiteral("2"));
-        QTest::mouseClick(&shown.button(QStringLiteral("cmdDiv")), Qt::LeftButton);
-        QCOMPARE(shown.box(QStringLiteral("txtResult")).text(), QStringLiteral("3.5"));
+        shown.box(ControlId::txtNum2).setText(QStringLiteral("2"));
+        QTest::mouseClick(&shown.button(ControlId::cmdDiv), Qt::LeftButton);
+        QCOMPARE(shown.box(ControlId::txtResult).text(), QStringLiteral("3.5"));
     }
 };
 

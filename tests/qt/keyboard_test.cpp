@@ -8,20 +8,31 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <array>
+#include <cstddef>
+
 namespace orvante::qt_testing {
 namespace {
 
-const QStringList kFocusable{
-    QStringLiteral("txtNum1"),   QStringLiteral("txtNum2"), QStringLiteral("cmdPlus"),
-    QStringLiteral("cmdMinus"),  QStringLiteral("cmdMult"), QStringLiteral("cmdDiv"),
-    QStringLiteral("txtResult"), QStringLiteral("cmdExp"),  QStringLiteral("cmdExit"),
-    QStringLiteral("cmdClear"),  QStringLiteral("cmdAVG"),
+// In tab order.
+const std::array kFocusable{
+    ControlId::txtNum1, ControlId::txtNum2,  ControlId::cmdPlus,   ControlId::cmdMinus,
+    ControlId::cmdMult, ControlId::cmdDiv,   ControlId::txtResult, ControlId::cmdExp,
+    ControlId::cmdExit, ControlId::cmdClear, ControlId::cmdAVG,
 };
 
+// The tab cycle's names, back to the first.
+QStringList FocusCycle() {
+    QStringList names;
+    for (const ControlId id : kFocusable)
+        names.append(ControlName(id));
+    return names + QStringList{ControlName(ControlId::txtNum1)};
+}
+
 void AddFocusableRows() {
-    QTest::addColumn<QString>("control");
-    for (const QString& name : kFocusable)
-        QTest::newRow(qPrintable(name)) << name;
+    QTest::addColumn<ControlId>("control");
+    for (const ControlId id : kFocusable)
+        QTest::newRow(qPrintable(ControlName(id))) << id;
 }
 
 class KeyboardTest : public QObject {
@@ -31,44 +42,44 @@ private Q_SLOTS:
     void tabVisitsTheControlsInOrderAndComesBack() {
         ShownWindow shown;
         QStringList visited{ShownWindow::focusName()};
-        for (qsizetype i = 0; i < kFocusable.size(); ++i) {
+        for (std::size_t i = 0; i < kFocusable.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited.append(ShownWindow::focusName());
         }
-        QCOMPARE(visited, kFocusable + QStringList{QStringLiteral("txtNum1")});
+        QCOMPARE(visited, FocusCycle());
 
         QStringList backwards{ShownWindow::focusName()};
-        for (qsizetype i = 0; i < kFocusable.size(); ++i) {
+        for (std::size_t i = 0; i < kFocusable.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
             backwards.prepend(ShownWindow::focusName());
         }
-        QCOMPARE(backwards, kFocusable + QStringList{QStringLiteral("txtNum1")});
+        QCOMPARE(backwards, FocusCycle());
     }
 
     void altCClearsFromAnyControl_data() { AddFocusableRows(); }
     void altCClearsFromAnyControl() {
-        QFETCH(QString, control);
+        QFETCH(ControlId, control);
         ShownWindow shown;
-        shown.box(QStringLiteral("txtNum1")).setText(QStringLiteral("1"));
-        shown.box(QStringLiteral("txtNum2")).setText(QStringLiteral("2"));
-        shown.box(QStringLiteral("txtResult")).setText(QStringLiteral("3"));
+        shown.box(ControlId::txtNum1).setText(QStringLiteral("1"));
+        shown.box(ControlId::txtNum2).setText(QStringLiteral("2"));
+        shown.box(ControlId::txtResult).setText(QStringLiteral("3"));
         shown.widget(control).setFocus();
-        QCOMPARE(ShownWindow::focusName(), control);
+        QCOMPARE(ShownWindow::focusName(), ControlName(control));
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
 
-        QTRY_COMPARE(shown.box(QStringLiteral("txtNum2")).text(), QString());
-        QCOMPARE(shown.box(QStringLiteral("txtNum1")).text(), QString());
-        QCOMPARE(shown.box(QStringLiteral("txtResult")).text(), QString());
+        QTRY_COMPARE(shown.box(ControlId::txtNum2).text(), QString());
+        QCOMPARE(shown.box(ControlId::txtNum1).text(), QString());
+        QCOMPARE(shown.box(ControlId::txtResult).text(), QString());
         QCOMPARE(shown.messageTexts(), QStringList{QStringLiteral("error")});
-        QTRY_COMPARE(ShownWindow::focusName(), QStringLiteral("txtNum1"));
+        QTRY_COMPARE(ShownWindow::focusName(), ControlName(ControlId::txtNum1));
     }
 
     void altXExitsFromAnyControl_data() { AddFocusableRows(); }
     void altXExitsFromAnyControl() {
-        QFETCH(QString, control);
+        QFETCH(ControlId, control);
         ShownWindow shown;
-        shown.box(QStringLiteral("txtNum1")).setText(QStringLiteral("5"));
+        shown.box(ControlId::txtNum1).setText(QStringLiteral("5"));
         shown.widget(control).setFocus();
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
@@ -79,39 +90,39 @@ private Q_SLOTS:
 
     void spaceClicksTheFocusedButton() {
         ShownWindow shown;
-        shown.box(QStringLiteral("txtNum1")).setText(QStringLiteral("6"));
-        shown.box(QStringLiteral("txtNum2")).setText(QStringLiteral("4"));
-        QPushButton& plus = shown.button(QStringLiteral("cmdPlus"));
+        shown.box(ControlId::txtNum1).setText(QStringLiteral("6"));
+        shown.box(ControlId::txtNum2).setText(QStringLiteral("4"));
+        QPushButton& plus = shown.button(ControlId::cmdPlus);
         plus.setFocus();
         QTest::keyClick(&plus, Qt::Key_Space);
-        QCOMPARE(shown.box(QStringLiteral("txtResult")).text(), QStringLiteral("10"));
+        QCOMPARE(shown.box(ControlId::txtResult).text(), QStringLiteral("10"));
     }
 
     void enterAndEscapeClickNoButton() {
         ShownWindow shown;
-        shown.box(QStringLiteral("txtNum1")).setText(QStringLiteral("6"));
-        shown.box(QStringLiteral("txtNum2")).setText(QStringLiteral("4"));
-        QTest::keyClick(&shown.box(QStringLiteral("txtNum2")), Qt::Key_Return);
-        QTest::keyClick(&shown.box(QStringLiteral("txtNum2")), Qt::Key_Escape);
+        shown.box(ControlId::txtNum1).setText(QStringLiteral("6"));
+        shown.box(ControlId::txtNum2).setText(QStringLiteral("4"));
+        QTest::keyClick(&shown.box(ControlId::txtNum2), Qt::Key_Return);
+        QTest::keyClick(&shown.box(ControlId::txtNum2), Qt::Key_Escape);
         QTest::qWait(50);
         QVERIFY(shown.window().isVisible());
-        QCOMPARE(shown.box(QStringLiteral("txtNum1")).text(), QStringLiteral("6"));
-        QCOMPARE(shown.box(QStringLiteral("txtResult")).text(), QString());
+        QCOMPARE(shown.box(ControlId::txtNum1).text(), QStringLiteral("6"));
+        QCOMPARE(shown.box(ControlId::txtResult).text(), QString());
         QVERIFY(shown.messages().isEmpty());
     }
 
     void altFAndAltADoNothing() {
         ShownWindow shown;
-        shown.box(QStringLiteral("txtNum1")).setText(QStringLiteral("0"));
-        shown.box(QStringLiteral("txtNum2")).setText(QStringLiteral("8"));
-        QTest::keyClick(&shown.box(QStringLiteral("txtNum1")), Qt::Key_F, Qt::AltModifier);
+        shown.box(ControlId::txtNum1).setText(QStringLiteral("0"));
+        shown.box(ControlId::txtNum2).setText(QStringLiteral("8"));
+        QTest::keyClick(&shown.box(ControlId::txtNum1), Qt::Key_F, Qt::AltModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTest::qWait(50);
         QVERIFY(shown.window().isVisible());
-        QCOMPARE(shown.box(QStringLiteral("txtNum1")).text(), QStringLiteral("0"));
-        QCOMPARE(shown.box(QStringLiteral("txtNum2")).text(), QStringLiteral("8"));
+        QCOMPARE(shown.box(ControlId::txtNum1).text(), QStringLiteral("0"));
+        QCOMPARE(shown.box(ControlId::txtNum2).text(), QStringLiteral("8"));
         QVERIFY(shown.messages().isEmpty());
     }
 
@@ -122,44 +133,34 @@ private Q_SLOTS:
             QHelpEvent over(QEvent::ToolTip, inside, widget.mapToGlobal(inside));
             QCoreApplication::sendEvent(&widget, &over);
         };
-        hover(shown.widget(QStringLiteral("lblBCalc")));
+        hover(shown.widget(ControlId::lblBCalc));
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), QStringLiteral("By Olvexa!"));
 
         QToolTip::hideText();
         QTRY_VERIFY(!QToolTip::isVisible());
-        hover(shown.widget(QStringLiteral("cmdAVG")));
+        hover(shown.widget(ControlId::cmdAVG));
         QTest::qWait(100);
         QVERIFY(!QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), QString());
     }
 
     void tooltips_data() {
-        QTest::addColumn<QString>("control");
+        QTest::addColumn<ControlId>("control");
         QTest::addColumn<QString>("tooltip");
-        QTest::newRow("cmdPlus") << "cmdPlus"
-                                 << "Addition";
-        QTest::newRow("cmdMinus") << "cmdMinus"
-                                  << "Subtraction";
-        QTest::newRow("cmdMult") << "cmdMult"
-                                 << "Multiplication";
-        QTest::newRow("cmdDiv") << "cmdDiv"
-                                << "Division";
-        QTest::newRow("cmdExp") << "cmdExp"
-                                << "Exponents";
-        QTest::newRow("cmdExit") << "cmdExit"
-                                 << "Exit";
-        QTest::newRow("cmdClear") << "cmdClear"
-                                  << "Clear data";
-        QTest::newRow("cmdAVG has none") << "cmdAVG"
-                                         << "";
-        QTest::newRow("lblBCalc") << "lblBCalc"
-                                  << "By Olvexa!";
-        QTest::newRow("txtNum1 has none") << "txtNum1"
-                                          << "";
+        QTest::newRow("cmdPlus") << ControlId::cmdPlus << "Addition";
+        QTest::newRow("cmdMinus") << ControlId::cmdMinus << "Subtraction";
+        QTest::newRow("cmdMult") << ControlId::cmdMult << "Multiplication";
+        QTest::newRow("cmdDiv") << ControlId::cmdDiv << "Division";
+        QTest::newRow("cmdExp") << ControlId::cmdExp << "Exponents";
+        QTest::newRow("cmdExit") << ControlId::cmdExit << "Exit";
+        QTest::newRow("cmdClear") << ControlId::cmdClear << "Clear data";
+        QTest::newRow("cmdAVG has none") << ControlId::cmdAVG << "";
+        QTest::newRow("lblBCalc") << ControlId::lblBCalc << "By Olvexa!";
+        QTest::newRow("txtNum1 has none") << ControlId::txtNum1 << "";
     }
     void tooltips() {
-        QFETCH(QString, control);
+        QFETCH(ControlId, control);
         QFETCH(QString, tooltip);
         ShownWindow shown;
         QCOMPARE(shown.widget(control).toolTip(), tooltip);

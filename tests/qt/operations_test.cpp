@@ -14,46 +14,40 @@ class OperationsTest : public QObject {
 private Q_SLOTS:
     // 6 and 3 give a different result for every operation, so a crossed wire shows.
     void eachButtonRunsItsOperation_data() {
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<ControlId>("button");
         QTest::addColumn<QString>("result");
-        QTest::newRow("cmdPlus") << "cmdPlus"
-                                 << "9";
-        QTest::newRow("cmdMinus") << "cmdMinus"
-                                  << "3";
-        QTest::newRow("cmdMult") << "cmdMult"
-                                 << "18";
-        QTest::newRow("cmdDiv") << "cmdDiv"
-                                << "2";
-        QTest::newRow("cmdExp") << "cmdExp"
-                                << "216";
-        QTest::newRow("cmdAVG") << "cmdAVG"
-                                << "4.5";
+        QTest::newRow("cmdPlus") << ControlId::cmdPlus << "9";
+        QTest::newRow("cmdMinus") << ControlId::cmdMinus << "3";
+        QTest::newRow("cmdMult") << ControlId::cmdMult << "18";
+        QTest::newRow("cmdDiv") << ControlId::cmdDiv << "2";
+        QTest::newRow("cmdExp") << ControlId::cmdExp << "216";
+        QTest::newRow("cmdAVG") << ControlId::cmdAVG << "4.5";
     }
     void eachButtonRunsItsOperation() {
-        QFETCH(QString, button);
+        QFETCH(ControlId, button);
         QFETCH(QString, result);
         ShownWindow shown;
-        QTest::keyClicks(&shown.box(QStringLiteral("txtNum1")), QStringLiteral("6"));
-        QTest::keyClick(&shown.box(QStringLiteral("txtNum1")), Qt::Key_Tab);
-        QTest::keyClicks(&shown.box(QStringLiteral("txtNum2")), QStringLiteral("3"));
+        QTest::keyClicks(&shown.box(ControlId::txtNum1), QStringLiteral("6"));
+        QTest::keyClick(&shown.box(ControlId::txtNum1), Qt::Key_Tab);
+        QTest::keyClicks(&shown.box(ControlId::txtNum2), QStringLiteral("3"));
 
         QTest::mouseClick(&shown.button(button), Qt::LeftButton);
 
-        QCOMPARE(shown.box(QStringLiteral("txtResult")).text(), result);
-        QCOMPARE(shown.box(QStringLiteral("txtNum1")).text(), QStringLiteral("6"));
-        QCOMPARE(shown.box(QStringLiteral("txtNum2")).text(), QStringLiteral("3"));
+        QCOMPARE(shown.box(ControlId::txtResult).text(), result);
+        QCOMPARE(shown.box(ControlId::txtNum1).text(), QStringLiteral("6"));
+        QCOMPARE(shown.box(ControlId::txtNum2).text(), QStringLiteral("3"));
         QVERIFY(shown.messages().isEmpty());
     }
 
     void aNewResultReplacesTheOld() {
         ShownWindow shown;
-        shown.box(QStringLiteral("txtNum1")).setText(QStringLiteral("1.5"));
-        shown.box(QStringLiteral("txtNum2")).setText(QStringLiteral("2"));
-        QTest::mouseClick(&shown.button(QStringLiteral("cmdPlus")), Qt::LeftButton);
-        QCOMPARE(shown.box(QStringLiteral("txtResult")).text(), QStringLiteral("3.5"));
-        shown.box(QStringLiteral("txtNum2")).setText(QStringLiteral("-2"));
-        QTest::mouseClick(&shown.button(QStringLiteral("cmdMult")), Qt::LeftButton);
-        QCOMPARE(shown.box(QStringLiteral("txtResult")).text(), QStringLiteral("-3"));
+        shown.box(ControlId::txtNum1).setText(QStringLiteral("1.5"));
+        shown.box(ControlId::txtNum2).setText(QStringLiteral("2"));
+        QTest::mouseClick(&shown.button(ControlId::cmdPlus), Qt::LeftButton);
+        QCOMPARE(shown.box(ControlId::txtResult).text(), QStringLiteral("3.5"));
+        shown.box(ControlId::txtNum2).setText(QStringLiteral("-2"));
+        QTest::mouseClick(&shown.button(ControlId::cmdMult), Qt::LeftButton);
+        QCOMPARE(shown.box(ControlId::txtResult).text(), QStringLiteral("-3"));
     }
 };
 

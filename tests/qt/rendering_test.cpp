@@ -129,7 +129,7 @@ private Q_SLOTS:
 
     void theLabelsTextFitsItsBox() {
         ShownWindow shown;
-        const auto& label = static_cast<const QLabel&>(shown.widget(QStringLiteral("lblBCalc")));
+        const auto& label = static_cast<const QLabel&>(shown.widget(ControlId::lblBCalc));
         const int textWidth = QFontMetrics(label.font()).horizontalAdvance(label.text());
         QVERIFY2(textWidth <= label.width(),
                  qPrintable(QStringLiteral("%1 px of text in %2 px, drawn in %3")
@@ -161,9 +161,8 @@ private Q_SLOTS:
         const QWidget& client = *shown.window().centralWidget();
         const ClientPicture picture(shown.window());
         for (const ControlLayout& row : kFrmCalcControls) {
-            const QString name =
-                QString::fromLatin1(row.name.data(), static_cast<qsizetype>(row.name.size()));
-            const QWidget& control = shown.widget(name);
+            const QString name = ControlName(row.id);
+            const QWidget& control = shown.widget(row.id);
             QCOMPARE(control.parentWidget(), &client);
             const QRect expected = ExpectedRect(row.bounds);
             QCOMPARE(control.geometry(), expected);
@@ -180,17 +179,17 @@ private Q_SLOTS:
     }
 
     void buttonsAndTheLabelUseBoldMsSansSerifAtTheirSizes_data() {
-        QTest::addColumn<QString>("control");
+        QTest::addColumn<ControlId>("control");
         QTest::addColumn<double>("points");
-        QTest::newRow("cmdPlus") << "cmdPlus" << 13.5;
-        QTest::newRow("cmdMult") << "cmdMult" << 12.0;
-        QTest::newRow("cmdExp") << "cmdExp" << 13.5;
-        QTest::newRow("cmdAVG") << "cmdAVG" << 9.75;
-        QTest::newRow("cmdExit") << "cmdExit" << 8.25;
-        QTest::newRow("lblBCalc") << "lblBCalc" << 8.25;
+        QTest::newRow("cmdPlus") << ControlId::cmdPlus << 13.5;
+        QTest::newRow("cmdMult") << ControlId::cmdMult << 12.0;
+        QTest::newRow("cmdExp") << ControlId::cmdExp << 13.5;
+        QTest::newRow("cmdAVG") << ControlId::cmdAVG << 9.75;
+        QTest::newRow("cmdExit") << ControlId::cmdExit << 8.25;
+        QTest::newRow("lblBCalc") << ControlId::lblBCalc << 8.25;
     }
     void buttonsAndTheLabelUseBoldMsSansSerifAtTheirSizes() {
-        QFETCH(QString, control);
+        QFETCH(ControlId, control);
         QFETCH(double, points);
         ShownWindow shown;
         const QFont font = shown.widget(control).font();

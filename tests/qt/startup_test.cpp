@@ -20,21 +20,21 @@ private Q_SLOTS:
         ShownWindow shown;
         QCOMPARE(shown.window().objectName(), QStringLiteral("frmCalc"));
         QCOMPARE(shown.window().windowTitle(), QStringLiteral("Calculator"));
-        for (const char* name : {"txtNum1", "txtNum2", "txtResult"})
-            QVERIFY2(shown.box(QString::fromLatin1(name)).text().isEmpty(), name);
-        QCOMPARE(ShownWindow::focusName(), QStringLiteral("txtNum1"));
+        for (const ControlId box : {ControlId::txtNum1, ControlId::txtNum2, ControlId::txtResult})
+            QVERIFY2(shown.box(box).text().isEmpty(), qPrintable(ControlName(box)));
+        QCOMPARE(ShownWindow::focusName(), ControlName(ControlId::txtNum1));
         QVERIFY(shown.messages().isEmpty());
     }
 
     void sevenDividedByTwoGivesThreePointFive() {
         ShownWindow shown;
-        QTest::keyClicks(&shown.box(QStringLiteral("txtNum1")), QStringLiteral("7"));
-        QTest::mouseClick(&shown.box(QStringLiteral("txtNum2")), Qt::LeftButton);
-        QTest::keyClicks(&shown.box(QStringLiteral("txtNum2")), QStringLiteral("2"));
-        QTest::mouseClick(&shown.button(QStringLiteral("cmdDiv")), Qt::LeftButton);
-        QCOMPARE(shown.box(QStringLiteral("txtResult")).text(), QStringLiteral("3.5"));
-        QCOMPARE(shown.box(QStringLiteral("txtNum1")).text(), QStringLiteral("7"));
-        QCOMPARE(shown.box(QStringLiteral("txtNum2")).text(), QStringLiteral("2"));
+        QTest::keyClicks(&shown.box(ControlId::txtNum1), QStringLiteral("7"));
+        QTest::mouseClick(&shown.box(ControlId::txtNum2), Qt::LeftButton);
+        QTest::keyClicks(&shown.box(ControlId::txtNum2), QStringLiteral("2"));
+        QTest::mouseClick(&shown.button(ControlId::cmdDiv), Qt::LeftButton);
+        QCOMPARE(shown.box(ControlId::txtResult).text(), QStringLiteral("3.5"));
+        QCOMPARE(shown.box(ControlId::txtNum1).text(), QStringLiteral("7"));
+        QCOMPARE(shown.box(ControlId::txtNum2).text(), QStringLiteral("2"));
         QVERIFY(shown.messages().isEmpty());
     }
 
@@ -59,7 +59,7 @@ private Q_SLOTS:
 
     void menuEntriesHaveNoSubEntriesAndDoNothing() {
         ShownWindow shown;
-        shown.box(QStringLiteral("txtNum1")).setText(QStringLiteral("4"));
+        shown.box(ControlId::txtNum1).setText(QStringLiteral("4"));
         const QList<QAction*> entries = shown.window().menuBar()->actions();
         QCOMPARE(entries.size(), 2);
         QCOMPARE(entries[0]->objectName(), QStringLiteral("File"));
@@ -71,7 +71,7 @@ private Q_SLOTS:
             entry->trigger();
         }
         QVERIFY(shown.window().isVisible());
-        QCOMPARE(shown.box(QStringLiteral("txtNum1")).text(), QStringLiteral("4"));
+        QCOMPARE(shown.box(ControlId::txtNum1).text(), QStringLiteral("4"));
         QVERIFY(shown.messages().isEmpty());
     }
 
@@ -84,11 +84,11 @@ private Q_SLOTS:
     void exitAndClosingEndTheApplication() {
         QFETCH(bool, byExit);
         ShownWindow shown;
-        shown.box(QStringLiteral("txtNum1")).setText(QStringLiteral("12"));
-        shown.box(QStringLiteral("txtNum2")).setText(QStringLiteral("3"));
+        shown.box(ControlId::txtNum1).setText(QStringLiteral("12"));
+        shown.box(ControlId::txtNum2).setText(QStringLiteral("3"));
         QTimer::singleShot(0, &shown.window(), [&shown, byExit] {
             if (byExit)
-                QTest::mouseClick(&shown.button(QStringLiteral("cmdExit")), Qt::LeftButton);
+                QTest::mouseClick(&shown.button(ControlId::cmdExit), Qt::LeftButton);
             else
                 shown.window().close();
         });

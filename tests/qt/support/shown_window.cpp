@@ -1,5 +1,6 @@
 #include "tests/qt/support/shown_window.h"
 
+#include "window/frm_calc_layout.h"
 #include "window/qt/native_text.h"
 
 #include <QApplication>
@@ -12,23 +13,28 @@ namespace {
 
 MessagePresenter RecorderInto(std::shared_ptr<QList<ShownMessage>> messages) {
     return [messages](QWidget& parent, std::u16string_view /*title*/, std::u16string_view text) {
-        const auto boxText = [&parent](const char* name) {
-            auto* box = parent.findChild<QLineEdit*>(QString::fromLatin1(name));
+        const auto boxText = [&parent](ControlId id) {
+            auto* box = parent.findChild<QLineEdit*>(ControlName(id));
             return box != nullptr ? box->text() : QStringLiteral("(missing)");
         };
-        messages->append({QStringFromText(text), boxText("txtNum1"), boxText("txtNum2"),
-                          boxText("txtResult"), ShownWindow::focusName()});
+        messages->append({QStringFromText(text), boxText(ControlId::txtNum1),
+                          boxText(ControlId::txtNum2), boxText(ControlId::txtResult),
+                          ShownWindow::focusName()});
     };
 }
 
-template <class Widget> Widget& FindByName(const QWidget& parent, const QString& name) {
-    auto* found = parent.findChild<Widget*>(name);
+template <class Widget> Widget& FindControl(const QWidget& parent, ControlId id) {
+    auto* found = parent.findChild<Widget*>(ControlName(id));
     if (found == nullptr)
-        throw std::runtime_error("no such control: " + name.toStdString());
+        throw std::runtime_error("no such control of its kind: " + std::string(LayoutOf(id).name));
     return *found;
 }
 
 } // namespace
+
+QString ControlName(ControlId id) {
+    return QStringFromLatin1(LayoutOf(id).name);
+}
 
 ShownWindow::ShownWindow() {
     show(RecorderInto(messages_));
@@ -45,16 +51,16 @@ void ShownWindow::show(MessagePresenter presenter) {
         throw std::runtime_error("frmCalc did not become active");
 }
 
-QWidget& ShownWindow::widget(const QString& name) const {
-    return FindByName<QWidget>(*window_, name);
+QWidget& ShownWindow::widget(ControlId id) const {
+    return FindControl<QWidget>(*window_, id);
 }
 
-QLineEdit& ShownWindow::box(const QString& name) const {
-    return FindByName<QLineEdit>(*window_, name);
+QLineEdit& ShownWindow::box(ControlId id) const {
+    return FindControl<QLineEdit>(*window_, id);
 }
 
-QPushButton& ShownWindow::button(const QString& name) const {
-    return FindByName<QPushButton>(*window_, name);
+QPushButton& ShownWindow::button(ControlId id) const {
+    return FindControl<QPushButton>(*window_, id);
 }
 
 QString ShownWindow::focusName() {

@@ -1,18 +1,27 @@
 #pragma once
 
 // frmCalc as the user gets it: built, shown and active, with its message boxes recorded
-// instead of shown. Controls are found by their object names, which are the control names.
+// instead of shown. Controls are found by their ids, through the layout table's names, which
+// are their object names.
 
+#include "window/control_id.h"
 #include "window/qt/qt_calculator_window.h"
 
 #include <QLineEdit>
 #include <QList>
+#include <QMetaType>
 #include <QPushButton>
 #include <QString>
 
 #include <memory>
 
+// So that data-driven tests can take controls as a column.
+Q_DECLARE_METATYPE(orvante::ControlId)
+
 namespace orvante::qt_testing {
+
+// The control's object name, as focusName() and the messages' focus report it.
+QString ControlName(ControlId id);
 
 // A message, with the three boxes' texts and the focus at the moment it was shown.
 struct ShownMessage {
@@ -28,10 +37,10 @@ public:
     ShownWindow();
     explicit ShownWindow(MessagePresenter presenter);
 
-    QtCalculatorWindow& window() { return *window_; }
-    QWidget& widget(const QString& name) const;
-    QLineEdit& box(const QString& name) const;
-    QPushButton& button(const QString& name) const;
+    QtCalculatorWindow& window() const { return *window_; }
+    QWidget& widget(ControlId id) const;
+    QLineEdit& box(ControlId id) const;
+    QPushButton& button(ControlId id) const;
 
     // Object name of the widget with the keyboard focus, or "(none)".
     static QString focusName();
