@@ -31,54 +31,14 @@ TEST_P(OperationWrites, TheResultAndNothingElse) {
     EXPECT_TRUE(window.messages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothBoxesEmpty, OperationWrites,
-    ::testing::Values(OperationCase{"Plus", u"", u"", ControlId::cmdPlus, u"0"},
-                      OperationCase{"Minus", u"", u"", ControlId::cmdMinus, u"0"},
-                      OperationCase{"Mult", u"", u"", ControlId::cmdMult, u"0"},
-                      OperationCase{"ZeroToThePowerZero", u"", u"", ControlId::cmdExp, u"1"},
-                      OperationCase{"AVG", u"", u"", ControlId::cmdAVG, u"0"}),
-    testing::RowName());
-
-INSTANTIATE_TEST_SUITE_P(
-    SevenAndTwo, OperationWrites,
-    ::testing::Values(OperationCase{"Plus", u"7", u"2", ControlId::cmdPlus, u"9"},
-                      OperationCase{"MinusIsFirstMinusSecond", u"7", u"2", ControlId::cmdMinus,
-                                    u"5"},
-                      OperationCase{"Mult", u"7", u"2", ControlId::cmdMult, u"14"},
-                      OperationCase{"DivIsFirstOverSecond", u"7", u"2", ControlId::cmdDiv, u"3.5"},
-                      OperationCase{"ExpIsFirstToTheSecond", u"7", u"2", ControlId::cmdExp, u"49"},
-                      OperationCase{"AVG", u"7", u"2", ControlId::cmdAVG, u"4.5"}),
-    testing::RowName());
-
-INSTANTIATE_TEST_SUITE_P(
-    Edges, OperationWrites,
-    ::testing::Values(
-        OperationCase{"OneThird", u"1", u"3", ControlId::cmdDiv, u"0.333333333333333"},
-        OperationCase{"NegativeBaseWholeExponent", u"-8", u"3", ControlId::cmdExp, u"-512"},
-        OperationCase{"SquareRoot", u"2", u"0.5", ControlId::cmdExp, u"1.4142135623731"},
-        OperationCase{"LettersReadAsZero", u"abc", u"4", ControlId::cmdMinus, u"-4"},
-        OperationCase{"UnderflowIsNoFailure", u"1E-300", u"1E-300", ControlId::cmdMult, u"0"},
-        OperationCase{"SubnormalProductWrittenAsItIs", u"4.9E-324", u"3", ControlId::cmdMult,
-                      u"1.48219693752374E-323"},
-        OperationCase{"AverageWhoseSumOverflows", u"1.7976931348623157E308",
-                      u"1.7976931348623157E308", ControlId::cmdAVG, u"1.79769313486232E+308"},
-        OperationCase{"AverageOfOppositeExtremes", u"1.7976931348623157E308",
-                      u"-1.7976931348623157E308", ControlId::cmdAVG, u"0"}),
-    testing::RowName());
-
-// Exact halves at the 15th digit round away from zero.
-INSTANTIATE_TEST_SUITE_P(
-    Halves, OperationWrites,
-    ::testing::Values(OperationCase{"HalfRoundsUp", u"200000000000001", u"2", ControlId::cmdDiv,
-                                    u"100000000000001"},
-                      OperationCase{"HalfInExponentForm", u"1", u"4194304", ControlId::cmdDiv,
-                                    u"2.38418579101563E-07"},
-                      OperationCase{"NegativeHalfAwayFromZero", u"-246913578024689", u"2",
-                                    ControlId::cmdDiv, u"-123456789012345"},
-                      OperationCase{"HalfOfAnAverage", u"100000000000000", u"100000000000001",
-                                    ControlId::cmdAVG, u"100000000000001"}),
-    testing::RowName());
+INSTANTIATE_TEST_SUITE_P(BothBoxesEmpty, OperationWrites,
+                         ::testing::ValuesIn(testing::kBothBoxesEmpty), testing::RowName());
+INSTANTIATE_TEST_SUITE_P(SevenAndTwo, OperationWrites, ::testing::ValuesIn(testing::kSevenAndTwo),
+                         testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Edges, OperationWrites, ::testing::ValuesIn(testing::kOperationEdges),
+                         testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Halves, OperationWrites, ::testing::ValuesIn(testing::kExactHalves),
+                         testing::RowName());
 
 struct FailureCase {
     const char* name;

@@ -2,7 +2,10 @@
 // byte form. Usage: orvante_fuzz_seeds READING_DIR WRITING_DIR OPERATION_DIR
 
 #include "tests/fuzz/fuzz_text.h"
+#include "tests/support/operation_rows.h"
 
+#include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cstdio>
 #include <filesystem>
@@ -135,34 +138,39 @@ struct OperationSeed {
     std::u16string num2;
 };
 
-const std::vector<OperationSeed> kOperationSeeds = {{0, u"", u""},
-                                                    {3, u"", u""},
-                                                    {4, u"", u""},
-                                                    {0, u"7", u"2"},
-                                                    {1, u"7", u"2"},
-                                                    {2, u"7", u"2"},
-                                                    {3, u"7", u"2"},
-                                                    {4, u"7", u"2"},
-                                                    {5, u"7", u"2"},
-                                                    {3, u"1", u"3"},
-                                                    {4, u"-8", u"3"},
-                                                    {4, u"-8", u"0.5"},
-                                                    {4, u"2", u"0.5"},
-                                                    {3, u"5", u"0"},
-                                                    {4, u"0", u"-1"},
-                                                    {1, u"abc", u"4"},
-                                                    {0, u"1E308", u"1E308"},
-                                                    {5, u"1.7976931348623157E308", u"1E308"},
-                                                    {2, u"1E-300", u"-1E-300"},
-                                                    {0, u"1E999", u"1"},
-                                                    {5, u"1", u"1E999"},
-                                                    {4, u"-0", u"3"},
-                                                    {4, u"&HFFFF", u"0.5"},
-                                                    {3, u"4.9E-324", u"0.5"},
-                                                    {3, u"200000000000001", u"2"},
-                                                    {3, u"1", u"4194304"},
-                                                    {3, u"-246913578024689", u"2"},
-                                                    {4, u"276874956993600", u"-0.5"}};
+// Beyond the shared operation rows: failures, and edges only the fuzzer starts from.
+const std::vector<OperationSeed> kMoreOperationSeeds = {{3, u"", u""},
+                                                        {4, u"-8", u"0.5"},
+                                                        {3, u"5", u"0"},
+                                                        {4, u"0", u"-1"},
+                                                        {0, u"1E308", u"1E308"},
+                                                        {5, u"1.7976931348623157E308", u"1E308"},
+                                                        {2, u"1E-300", u"-1E-300"},
+                                                        {0, u"1E999", u"1"},
+                                                        {5, u"1", u"1E999"},
+                                                        {4, u"-0", u"3"},
+                                                        {4, u"&HFFFF", u"0.5"},
+                                                        {3, u"4.9E-324", u"0.5"},
+                                                        {4, u"276874956993600", u"-0.5"}};
+
+// The operation fuzzer's first byte for a button.
+char ButtonByte(orvante::ControlId button) {
+    constexpr std::array kButtons = {orvante::ControlId::cmdPlus, orvante::ControlId::cmdMinus,
+                                     orvante::ControlId::cmdMult, orvante::ControlId::cmdDiv,
+                                     orvante::ControlId::cmdExp,  orvante::ControlId::cmdAVG};
+    return static_cast<char>(std::find(kButtons.begin(), kButtons.end(), button) -
+                             kButtons.begin());
+}
+
+std::vector<OperationSeed> OperationSeeds() {
+    std::vector<OperationSeed> seeds;
+    for (const auto* table : {&orvante::testing::kBothBoxesEmpty, &orvante::testing::kSevenAndTwo,
+                              &orvante::testing::kOperationEdges, &orvante::testing::kExactHalves})
+        for (const orvante::testing::OperationCase& row : *table)
+            seeds.push_back({ButtonByte(row.button), row.num1, row.num2});
+    seeds.insert(seeds.end(), kMoreOperationSeeds.begin(), kMoreOperationSeeds.end());
+    return seeds;
+}
 
 void WriteSeed(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
@@ -199,7 +207,7 @@ int main(int argc, char** argv) {
         WriteSeed(writing / ("bits-" + std::to_string(++count)), BitsOf(value));
 
     count = 0;
-    for (const OperationSeed& seed : kOperationSeeds)
+    for (const OperationSeed& seed : OperationSeeds())
         WriteSeed(operation / ("table-" + std::to_string(++count)),
                   seed.button + orvante::fuzz::FuzzBytesFromText(seed.num1 + u"|" + seed.num2));
     return 0;

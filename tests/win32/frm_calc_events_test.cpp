@@ -1,6 +1,7 @@
 // frmCalc driven as the user drives it: keystrokes through the dialog manager, button clicks,
 // the click in the result box, Tab, the access keys, failures and closing.
 
+#include "tests/support/operation_rows.h"
 #include "tests/support/row_name.h"
 #include "tests/win32/frm_calc_fixture.h"
 #include "window/report_failure.h"
@@ -26,28 +27,22 @@ TEST_F(FrmCalc, StartsWithEmptyBoxesFocusInFirstNumberAndNoMessage) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-struct OperationRow {
-    std::string_view name;
-    std::u16string_view num1;
-    std::u16string_view num2;
-    ControlId button;
-    std::string_view result;
-};
+using orvante::testing::OperationCase;
 
-class Operation : public FrmCalcFixture, public ::testing::TestWithParam<OperationRow> {};
+class Operation : public FrmCalcFixture, public ::testing::TestWithParam<OperationCase> {};
 
 TEST_P(Operation, WritesItsResultAndLeavesTheEntriesAlone) {
-    const OperationRow& row = GetParam();
+    const OperationCase& row = GetParam();
     paste(ControlId::txtNum1, row.num1);
     paste(ControlId::txtNum2, row.num2);
     click(row.button);
     // Results use the locale's separator; the table writes them with a point.
     std::u16string expected;
-    for (const char c : row.result) {
-        if (c == '.')
+    for (const char16_t c : row.expected) {
+        if (c == u'.')
             expected += frmCalc->decimalSeparator();
         else
-            expected += static_cast<char16_t>(c);
+            expected += c;
     }
     EXPECT_EQ(PrintableText(textOf(ControlId::txtResult)), PrintableText(expected));
     EXPECT_EQ(PrintableText(textOf(ControlId::txtNum1)), PrintableText(row.num1));
@@ -55,19 +50,11 @@ TEST_P(Operation, WritesItsResultAndLeavesTheEntriesAlone) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(FrmCalc, Operation, ::testing::Values(
-    OperationRow{"Plus",          u"7",   u"2",   ControlId::cmdPlus,  "9"},
-    OperationRow{"Minus",         u"7",   u"2",   ControlId::cmdMinus, "5"},
-    OperationRow{"Mult",          u"7",   u"2",   ControlId::cmdMult,  "14"},
-    OperationRow{"Div",           u"7",   u"2",   ControlId::cmdDiv,   "3.5"},
-    OperationRow{"Exp",           u"7",   u"2",   ControlId::cmdExp,   "49"},
-    OperationRow{"AVG",           u"7",   u"2",   ControlId::cmdAVG,   "4.5"},
-    OperationRow{"FirstIsLeft",   u"abc", u"4",   ControlId::cmdMinus, "-4"},
-    OperationRow{"RootOfTwo",     u"2",   u"0.5", ControlId::cmdExp,   "1.4142135623731"},
-    OperationRow{"Third",         u"1",   u"3",   ControlId::cmdDiv,   "0.333333333333333"}),
-    orvante::testing::RowName{});
-// clang-format on
+INSTANTIATE_TEST_SUITE_P(SevenAndTwo, Operation,
+                         ::testing::ValuesIn(orvante::testing::kSevenAndTwo),
+                         orvante::testing::RowName{});
+INSTANTIATE_TEST_SUITE_P(Edges, Operation, ::testing::ValuesIn(orvante::testing::kOperationEdges),
+                         orvante::testing::RowName{});
 
 struct FailureRow {
     std::string_view name;
