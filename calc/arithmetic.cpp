@@ -1,6 +1,7 @@
 #include "calc/arithmetic.h"
 
 #include "calc/failure.h"
+#include "calc/x87_precision.h"
 
 #include <cmath>
 
@@ -38,7 +39,12 @@ double Power(double base, double exponent) {
         throw Failure(FailureKind::DivisionByZero);
     if (base < 0.0 && std::trunc(exponent) != exponent)
         throw Failure(FailureKind::InvalidArgument);
-    return Finite(std::pow(base, exponent));
+    double power = 0.0;
+    {
+        const ExtendedX87Precision forPow;
+        power = std::pow(base, exponent);
+    }
+    return Finite(power);
 }
 
 double Average(double a, double b) {

@@ -3,6 +3,7 @@
 // names the builds whose pow lands elsewhere, by how many units in the last place, and what
 // they then write, so that the difference is on record rather than hidden.
 
+#include "calc/arithmetic.h"
 #include "calc/number_text.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/row_name.h"
@@ -68,7 +69,7 @@ TEST_P(PowerAcrossBuilds, WritesWhatThisBuildsPowGives) {
                                    [](const Deviation& d) { return d.build == kThisBuild; });
     const bool deviates = mine != c.deviations.end();
 
-    const double power = std::pow(NumberFromText(c.num1), NumberFromText(c.num2));
+    const double power = Power(NumberFromText(c.num1), NumberFromText(c.num2));
     EXPECT_EQ(UlpsFrom(c.correctlyRounded, power), deviates ? mine->ulps : 0)
         << "this build's pow has moved: update the row";
     EXPECT_EQ(TextFromNumber(c.correctlyRounded), c.text);
@@ -79,8 +80,9 @@ TEST_P(PowerAcrossBuilds, WritesWhatThisBuildsPowGives) {
 }
 
 // Measured: glibc 2.36 on x86-64; mingw-w64 10 (libmingwex pow, which multiplies out whole
-// exponents) under Wine 8; glibc 2.36 for i386, built with -msse2 -mfpmath=sse and run with the
-// x87 precision set to 53 bits, which its x87 pow does not expect.
+// exponents) under Wine 8. The 32-bit builds (glibc 2.36 for i386, and mingw-w64's i686 pow
+// under wine32) hit the nearest double in every row, since Power runs their x87 pow at its full
+// precision; at 53 bits they would miss it by up to 13 units (PowerOneAndAHalf, SquareRoot).
 INSTANTIATE_TEST_SUITE_P(
     NearARoundingBoundary, PowerAcrossBuilds,
     ::testing::Values(
@@ -90,52 +92,43 @@ INSTANTIATE_TEST_SUITE_P(
                   u"-0.5",
                   0x1.021e2acd77c3fp-24,
                   u"6.00977429691651E-08",
-                  {{Build::LinuxX86_64, -1, u"6.0097742969165E-08"},
-                   {Build::LinuxI686, 1, u"6.00977429691651E-08"}}},
+                  {{Build::LinuxX86_64, -1, u"6.0097742969165E-08"}}},
         // the true power is 0.0823542999999999634, 0.7 being read a little below seven tenths
         PowerCase{"WholePowerOfADecimal",
                   u"0.7",
                   u"7",
                   0x1.5152be12f5a5ep-4,
                   u"0.0823543",
-                  {{Build::WindowsX86_64, -1, u"0.0823542999999999"},
-                   {Build::LinuxI686, -1, u"0.0823542999999999"}}},
+                  {{Build::WindowsX86_64, -1, u"0.0823542999999999"}}},
         PowerCase{"NegativeWholePower",
                   u"5",
                   u"-12",
                   0x1.19799812dea11p-28,
                   u"4.096E-09",
-                  {{Build::WindowsX86_64, 7, u"4.09600000000001E-09"},
-                   {Build::LinuxI686, 7, u"4.09600000000001E-09"}}},
+                  {{Build::WindowsX86_64, 7, u"4.09600000000001E-09"}}},
         PowerCase{"NegativeWholePowerInFixedForm",
                   u"2.5",
                   u"-8",
                   0x1.5798ee2308c3ap-11,
                   u"0.00065536",
-                  {{Build::WindowsX86_64, 5, u"0.000655360000000001"},
-                   {Build::LinuxI686, 5, u"0.000655360000000001"}}},
+                  {{Build::WindowsX86_64, 5, u"0.000655360000000001"}}},
         // the true power is 5.0544702849929446, but its nearest double lies above the half
         PowerCase{"SeventeenthPower",
                   u"1.1",
                   u"17",
                   0x1.437c70ef29810p+2,
                   u"5.05447028499295",
-                  {{Build::WindowsX86_64, -2, u"5.05447028499294"},
-                   {Build::LinuxI686, -2, u"5.05447028499294"}}},
+                  {{Build::WindowsX86_64, -2, u"5.05447028499294"}}},
         // the true power is 9513.7374359396738609
-        PowerCase{"SquareRoot",
-                  u"90511200",
-                  u"0.5",
-                  0x1.294de644d05e6p+13,
-                  u"9513.73743593967",
-                  {{Build::LinuxI686, 2, u"9513.73743593968"}}},
+        PowerCase{
+            "SquareRoot", u"90511200", u"0.5", 0x1.294de644d05e6p+13, u"9513.73743593967", {}},
         // the true power is 892930327594907.533
         PowerCase{"PowerOneAndAHalf",
                   u"9272817571",
                   u"1.5",
                   0x1.960ec57e23cdcp+49,
                   u"892930327594908",
-                  {{Build::LinuxI686, 13, u"892930327594909"}}}),
+                  {}}),
     testing::RowName());
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "app/floating_point/double_precision.h"
+#include "calc/x87_precision.h"
 #include "window/application_info.h"
 #include "window/win32/com_apartment.h"
 #include "window/win32/message_loop.h"

@@ -1,4 +1,4 @@
-#include "app/floating_point/double_precision.h"
+#include "calc/x87_precision.h"
 
 #include <gmock/gmock.h>
 
