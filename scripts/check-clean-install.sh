@@ -15,7 +15,7 @@ deb=${1:-$(scripts/package.sh | grep '\.deb$')}
 mirror=$(grep -hoE '^(URIs:|deb) +https?://[^ ]+/debian/?( |$)' \
              /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list \
              2>/dev/null | awk '{ print $2; exit }' || true)
-mirror=${mirror:-http://deb.debian.org/debian}
+[ -n "$mirror" ] || { echo "check-clean-install: no Debian mirror in the apt sources" >&2; exit 1; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/orvante-clean-install.XXXXXX")
 root="$work/root"
