@@ -2,6 +2,8 @@
 
 #include "tests/qt/suites.h"
 #include "tests/qt/support/shown_window.h"
+#include "window/frm_calc_layout.h"
+#include "window/qt/native_text.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -135,7 +137,7 @@ private Q_SLOTS:
         };
         hover(shown.widget(ControlId::lblBCalc));
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), QStringLiteral("By Olvexa!"));
+        QCOMPARE(QToolTip::text(), QStringFromText(LayoutOf(ControlId::lblBCalc).tooltip));
 
         QToolTip::hideText();
         QTRY_VERIFY(!QToolTip::isVisible());
@@ -147,23 +149,14 @@ private Q_SLOTS:
 
     void tooltips_data() {
         QTest::addColumn<ControlId>("control");
-        QTest::addColumn<QString>("tooltip");
-        QTest::newRow("cmdPlus") << ControlId::cmdPlus << "Addition";
-        QTest::newRow("cmdMinus") << ControlId::cmdMinus << "Subtraction";
-        QTest::newRow("cmdMult") << ControlId::cmdMult << "Multiplication";
-        QTest::newRow("cmdDiv") << ControlId::cmdDiv << "Division";
-        QTest::newRow("cmdExp") << ControlId::cmdExp << "Exponents";
-        QTest::newRow("cmdExit") << ControlId::cmdExit << "Exit";
-        QTest::newRow("cmdClear") << ControlId::cmdClear << "Clear data";
-        QTest::newRow("cmdAVG has none") << ControlId::cmdAVG << "";
-        QTest::newRow("lblBCalc") << ControlId::lblBCalc << "By Olvexa!";
-        QTest::newRow("txtNum1 has none") << ControlId::txtNum1 << "";
+        // Every row: an empty tooltip in the table means the control has none.
+        for (const ControlLayout& row : kFrmCalcControls)
+            QTest::newRow(row.name.data()) << row.id;
     }
     void tooltips() {
         QFETCH(ControlId, control);
-        QFETCH(QString, tooltip);
         ShownWindow shown;
-        QCOMPARE(shown.widget(control).toolTip(), tooltip);
+        QCOMPARE(shown.widget(control).toolTip(), QStringFromText(LayoutOf(control).tooltip));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "tests/qt/support/shown_window.h"
 #include "window/frm_calc_layout.h"
 #include "window/qt/colours_and_fonts.h"
+#include "window/qt/native_text.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -180,21 +181,19 @@ private Q_SLOTS:
 
     void buttonsAndTheLabelUseBoldMsSansSerifAtTheirSizes_data() {
         QTest::addColumn<ControlId>("control");
-        QTest::addColumn<double>("points");
-        QTest::newRow("cmdPlus") << ControlId::cmdPlus << 13.5;
-        QTest::newRow("cmdMult") << ControlId::cmdMult << 12.0;
-        QTest::newRow("cmdExp") << ControlId::cmdExp << 13.5;
-        QTest::newRow("cmdAVG") << ControlId::cmdAVG << 9.75;
-        QTest::newRow("cmdExit") << ControlId::cmdExit << 8.25;
-        QTest::newRow("lblBCalc") << ControlId::lblBCalc << 8.25;
+        for (const ControlLayout& row : kFrmCalcControls) {
+            if (row.font)
+                QTest::newRow(row.name.data()) << row.id;
+        }
     }
     void buttonsAndTheLabelUseBoldMsSansSerifAtTheirSizes() {
         QFETCH(ControlId, control);
-        QFETCH(double, points);
+        const ControlFont& expected = *LayoutOf(control).font;
         ShownWindow shown;
         const QFont font = shown.widget(control).font();
-        QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(font.pointSizeF(), points);
+        QCOMPARE(font.family(), QStringFromText(expected.face));
+        QCOMPARE(font.pointSizeF(), expected.points);
+        QCOMPARE(font.weight(), static_cast<QFont::Weight>(expected.weight));
         QCOMPARE(font.weight(), QFont::Bold);
         QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
         // Whatever face stands in for it is drawn bold too.

@@ -2,12 +2,16 @@
 
 #include "tests/qt/suites.h"
 #include "tests/qt/support/shown_window.h"
+#include "window/frm_calc_layout.h"
+#include "window/qt/native_text.h"
 
 #include <QApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+
+#include <cstddef>
 
 namespace orvante::qt_testing {
 namespace {
@@ -18,8 +22,8 @@ class StartupTest : public QObject {
 private Q_SLOTS:
     void startsEmptyWithTheCaretInTheFirstBox() {
         ShownWindow shown;
-        QCOMPARE(shown.window().objectName(), QStringLiteral("frmCalc"));
-        QCOMPARE(shown.window().windowTitle(), QStringLiteral("Calculator"));
+        QCOMPARE(shown.window().objectName(), QStringFromLatin1(kFrmCalc.name));
+        QCOMPARE(shown.window().windowTitle(), QStringFromText(kFrmCalc.caption));
         for (const ControlId box : {ControlId::txtNum1, ControlId::txtNum2, ControlId::txtResult})
             QVERIFY2(shown.box(box).text().isEmpty(), qPrintable(ControlName(box)));
         QCOMPARE(ShownWindow::focusName(), ControlName(ControlId::txtNum1));
@@ -46,8 +50,10 @@ private Q_SLOTS:
         QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
 
         const QWidget* client = window.centralWidget();
-        QCOMPARE(client->size(), QSize(266, 179));
-        QCOMPARE(window.size(), QSize(266, window.menuBar()->height() + 179));
+        // 15 twips to a pixel at the logical 96 dots per inch.
+        const QSize clientSize(kFrmCalc.clientWidth / 15, kFrmCalc.clientHeight / 15);
+        QCOMPARE(client->size(), clientSize);
+        QCOMPARE(window.size(), clientSize + QSize(0, window.menuBar()->height()));
         QCOMPARE(client->mapTo(&window, QPoint(0, 0)), QPoint(0, window.menuBar()->height()));
 
         const QPoint screenCentre = window.screen()->availableGeometry().center();
@@ -61,11 +67,12 @@ private Q_SLOTS:
         ShownWindow shown;
         shown.box(ControlId::txtNum1).setText(QStringLiteral("4"));
         const QList<QAction*> entries = shown.window().menuBar()->actions();
-        QCOMPARE(entries.size(), 2);
-        QCOMPARE(entries[0]->objectName(), QStringLiteral("File"));
-        QCOMPARE(entries[0]->text(), QStringLiteral("&File"));
-        QCOMPARE(entries[1]->objectName(), QStringLiteral("About"));
-        QCOMPARE(entries[1]->text(), QStringLiteral("&About"));
+        QCOMPARE(entries.size(), static_cast<qsizetype>(kFrmCalcMenuBar.size()));
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const MenuEntry& expected = kFrmCalcMenuBar[static_cast<std::size_t>(i)];
+            QCOMPARE(entries[i]->objectName(), QStringFromLatin1(expected.name));
+            QCOMPARE(entries[i]->text(), QStringFromText(expected.caption));
+        }
         for (QAction* entry : entries) {
             QVERIFY(entry->menu() == nullptr);
             entry->trigger();

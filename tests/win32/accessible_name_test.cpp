@@ -157,7 +157,7 @@ TEST_F(ClientObject, StillAnswersInTheClientsHandsAfterTheControlIsGone) {
 
     BSTR name = nullptr;
     EXPECT_EQ(object->get_accName(Self(), &name), S_OK);
-    EXPECT_EQ(Taken(name), "Average");
+    EXPECT_EQ(Taken(name), PrintableText(LayoutOf(ControlId::cmdAVG).accessibleName));
     object->Release();
 }
 

@@ -71,8 +71,8 @@ TEST_P(EachControl, UsesItsFontOrTheDialogFont) {
                   std::wstring(DialogFontAtDpi(DpiOfWindow(frame)).lfFaceName));
         return;
     }
-    EXPECT_EQ(PrintableText(Utf16Text(font.lfFaceName)), "MS Sans Serif");
-    EXPECT_EQ(font.lfWeight, 700);
+    EXPECT_EQ(PrintableText(Utf16Text(font.lfFaceName)), PrintableText(row.font->face));
+    EXPECT_EQ(font.lfWeight, row.font->weight);
     EXPECT_FALSE(font.lfItalic || font.lfUnderline || font.lfStrikeOut);
     EXPECT_EQ(font.lfHeight,
               -std::lround(row.font->points * DpiOfWindow(frame) / 72.0)); // points at the DPI
@@ -111,7 +111,7 @@ TEST_F(FrmCalcWindow, HasTheTableClientSizeCaptionAndIsCentred) {
     EXPECT_EQ(client.bottom, Pixels(kFrmCalc.clientHeight, frame));
     wchar_t caption[32]{};
     GetWindowTextW(frame, caption, static_cast<int>(std::size(caption)));
-    EXPECT_EQ(PrintableText(Utf16Text(caption)), "Calculator");
+    EXPECT_EQ(PrintableText(Utf16Text(caption)), PrintableText(kFrmCalc.caption));
 
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;

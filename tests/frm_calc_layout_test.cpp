@@ -1,0 +1,150 @@
+// The one place frmCalc's layout values are written out by hand. Every front end's suite takes
+// its expected values from the layout table; these rows make sure the table itself is right.
+
+#include "tests/support/printable_text.h"
+#include "tests/support/row_name.h"
+#include "window/frm_calc_layout.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string_view>
+
+namespace orvante {
+namespace {
+
+using testing::PrintableText;
+
+struct PinnedControl {
+    const char* name;
+    int tabIndex;
+    ControlKind kind;
+    std::u16string_view caption;
+    TwipsRect bounds;
+    std::optional<double> boldPoints; // none: the platform's default dialog font
+    std::u16string_view tooltip;
+    TextAlignment alignment;
+    bool readOnly;
+    std::optional<OleColor> background;
+    std::optional<OleColor> foreground;
+    std::u16string_view accessibleName;
+};
+
+using testing::PrintTo;
+
+constexpr auto kBox = ControlKind::TextBox;
+constexpr auto kButton = ControlKind::PushButton;
+constexpr auto kLabel = ControlKind::Label;
+constexpr auto kLeft = TextAlignment::Left;
+constexpr auto kRight = TextAlignment::Right;
+constexpr auto kCentre = TextAlignment::Centre;
+constexpr auto kNone = std::nullopt;
+
+// clang-format off
+constexpr PinnedControl kPinnedControls[] = {
+    // name        tab kind     caption               left  top   width height  bold pt  tooltip            alignment          read   background  foreground  accessible name
+    {"txtNum1",    0,  kBox,    u"",                  {480,  120,  1455, 285}, kNone,   u"",               kRight,            false, kNone,      kNone,      u"First number"},
+    {"txtNum2",    1,  kBox,    u"",                  {480,  600,  1455, 285}, kNone,   u"",               kRight,            false, kNone,      kNone,      u"Second number"},
+    {"cmdPlus",    2,  kButton, u"+",                 {2280, 120,  615,  375}, 13.5,    u"Addition",       kCentre,           false, kNone,      kNone,      u"Addition"},
+    {"cmdMinus",   3,  kButton, u"-",                 {3000, 120,  615,  375}, 13.5,    u"Subtraction",    kCentre,           false, kNone,      kNone,      u"Subtraction"},
+    {"cmdMult",    4,  kButton, u"*",                 {2280, 600,  615,  375}, 12.0,    u"Multiplication", kCentre,           false, kNone,      kNone,      u"Multiplication"},
+    {"cmdDiv",     5,  kButton, u"/",                 {3000, 600,  615,  375}, 12.0,    u"Division",       kCentre,           false, kNone,      kNone,      u"Division"},
+    {"txtResult",  6,  kBox,    u"",                  {480,  1320, 1455, 285}, kNone,   u"",               kRight,            true,  kNone,      kNone,      u"Result"},
+    {"lblBCalc",   7,  kLabel,  u"Basic Calculator",  {2520, 2400, 1455, 255}, 8.25,    u"By Olvexa!",     kLeft,             false, 0x80000012, 0x8000000E, u"Basic Calculator"},
+    {"cmdExp",     8,  kButton, u"^",                 {2280, 1080, 615,  360}, 13.5,    u"Exponents",      kCentre,           false, kNone,      kNone,      u"Power"},
+    {"cmdExit",    9,  kButton, u"E&xit",             {2280, 1800, 1335, 375}, 8.25,    u"Exit",           kCentre,           false, kNone,      kNone,      u"Exit"},
+    {"cmdClear",   10, kButton, u"&Clear",            {480,  1800, 1455, 375}, 8.25,    u"Clear data",     kCentre,           false, kNone,      kNone,      u"Clear"},
+    {"cmdAVG",     11, kButton, u"AVG",               {3000, 1080, 615,  375}, 9.75,    u"",               kCentre,           false, kNone,      kNone,      u"Average"},
+};
+// clang-format on
+
+class FrmCalcControlRow : public ::testing::TestWithParam<PinnedControl> {};
+
+TEST_P(FrmCalcControlRow, MatchesTheTableRowAtItsTabIndex) {
+    const PinnedControl& pinned = GetParam();
+    ASSERT_EQ(std::size(kPinnedControls), kFrmCalcControls.size());
+    const ControlLayout& row = kFrmCalcControls.at(static_cast<std::size_t>(pinned.tabIndex));
+    EXPECT_EQ(row.name, pinned.name);
+    EXPECT_EQ(row.tabIndex, pinned.tabIndex);
+    EXPECT_EQ(static_cast<int>(row.id), pinned.tabIndex);
+    EXPECT_EQ(row.kind, pinned.kind);
+    EXPECT_EQ(PrintableText(row.caption), PrintableText(pinned.caption));
+    EXPECT_EQ(row.bounds.left, pinned.bounds.left);
+    EXPECT_EQ(row.bounds.top, pinned.bounds.top);
+    EXPECT_EQ(row.bounds.width, pinned.bounds.width);
+    EXPECT_EQ(row.bounds.height, pinned.bounds.height);
+    ASSERT_EQ(row.font.has_value(), pinned.boldPoints.has_value());
+    if (row.font) {
+        EXPECT_EQ(PrintableText(row.font->face), "MS Sans Serif");
+        EXPECT_EQ(row.font->points, *pinned.boldPoints);
+        EXPECT_EQ(row.font->weight, 700);
+    }
+    EXPECT_EQ(PrintableText(row.tooltip), PrintableText(pinned.tooltip));
+    EXPECT_EQ(row.alignment, pinned.alignment);
+    EXPECT_EQ(row.readOnly, pinned.readOnly);
+    EXPECT_EQ(row.background, pinned.background);
+    EXPECT_EQ(row.foreground, pinned.foreground);
+    EXPECT_EQ(PrintableText(row.accessibleName), PrintableText(pinned.accessibleName));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pinned, FrmCalcControlRow, ::testing::ValuesIn(kPinnedControls),
+                         testing::RowName{});
+
+TEST(FrmCalcWindowRow, IsTheCalculatorWithItsClientSizeAndBackground) {
+    EXPECT_EQ(kFrmCalc.name, "frmCalc");
+    EXPECT_EQ(PrintableText(kFrmCalc.caption), "Calculator");
+    EXPECT_EQ(kFrmCalc.clientWidth, 3990);
+    EXPECT_EQ(kFrmCalc.clientHeight, 2685);
+    EXPECT_EQ(kFrmCalc.background, 0x80000007u);
+}
+
+struct PinnedLine {
+    const char* name;
+    TwipsPoint from;
+    TwipsPoint to;
+    int widthPixels;
+    OleColor color;
+};
+
+constexpr PinnedLine kPinnedLines[] = {
+    {"Line1", {1920, 1080}, {480, 1080}, 5, 0x000000FF},
+    {"Line2", {2520, 2520}, {0, 2520}, 4, 0x000000FF},
+};
+
+TEST(FrmCalcLineRows, AreTheTwoRedRulesInOrder) {
+    ASSERT_EQ(std::size(kPinnedLines), kFrmCalcLines.size());
+    for (std::size_t i = 0; i < kFrmCalcLines.size(); ++i) {
+        const PinnedLine& pinned = kPinnedLines[i];
+        const LineLayout& line = kFrmCalcLines[i];
+        SCOPED_TRACE(pinned.name);
+        EXPECT_EQ(line.name, pinned.name);
+        EXPECT_EQ(line.from.x, pinned.from.x);
+        EXPECT_EQ(line.from.y, pinned.from.y);
+        EXPECT_EQ(line.to.x, pinned.to.x);
+        EXPECT_EQ(line.to.y, pinned.to.y);
+        EXPECT_EQ(line.widthPixels, pinned.widthPixels);
+        EXPECT_EQ(line.color, pinned.color);
+    }
+}
+
+struct PinnedMenuEntry {
+    const char* name;
+    std::u16string_view caption;
+};
+
+constexpr PinnedMenuEntry kPinnedMenuBar[] = {
+    {"File", u"&File"},
+    {"About", u"&About"},
+};
+
+TEST(FrmCalcMenuRows, AreFileThenAbout) {
+    ASSERT_EQ(std::size(kPinnedMenuBar), kFrmCalcMenuBar.size());
+    for (std::size_t i = 0; i < kFrmCalcMenuBar.size(); ++i) {
+        SCOPED_TRACE(kPinnedMenuBar[i].name);
+        EXPECT_EQ(kFrmCalcMenuBar[i].name, kPinnedMenuBar[i].name);
+        EXPECT_EQ(PrintableText(kFrmCalcMenuBar[i].caption),
+                  PrintableText(kPinnedMenuBar[i].caption));
+    }
+}
+
+} // namespace
+} // namespace orvante
