@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The packages scripts/package.sh makes: the Debian package, checked for its files and its
-# dependencies (the worked-out ones and the font), and the Windows zip and installer, checked
-# for their contents and version records.
+# dependencies (the worked-out ones and the font) and by lintian, and the Windows zip and
+# installer, checked for their contents and version records.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib/apt-packages.sh
-scripts/install-deps.sh "${CORE_PACKAGES[@]}" file desktop-file-utils appstream unzip
+scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${DEB_LINT_PACKAGES[@]}" file desktop-file-utils appstream unzip
 
 packages=$(scripts/package.sh)
 echo "packages:"
@@ -20,6 +20,9 @@ fail() { echo "package: $*" >&2; exit 1; }
 
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/orvante \
+    ./usr/share/man/man1/orvante.1.gz \
+    ./usr/share/doc/orvante/copyright \
+    ./usr/share/doc/orvante/changelog.gz \
     ./usr/share/applications/org.orvante.Calculator.desktop \
     ./usr/share/metainfo/org.orvante.Calculator.metainfo.xml \
     ./usr/share/icons/hicolor/16x16/apps/org.orvante.Calculator.png \
@@ -35,6 +38,9 @@ file "$scratch/deb/usr/bin/orvante" | grep -q "ELF 64-bit" || fail "orvante is n
 desktop-file-validate "$scratch/deb/usr/share/applications/org.orvante.Calculator.desktop"
 appstreamcli validate --no-net "$scratch/deb/usr/share/metainfo/org.orvante.Calculator.metainfo.xml"
 echo "package: $(basename "$deb") holds its files; Depends: $depends"
+# Errors and warnings both fail; lintian also renders the man page and reports man's warnings.
+timeout 600 lintian --fail-on error,warning "$deb" || fail "lintian finds fault with $deb"
+echo "package: lintian passes $(basename "$deb")"
 
 # What the Windows build says it is, from the configuration CPack ran with.
 cpack_value() { sed -n "s/^set($1 \"\\(.*\\)\")\$/\\1/p" build/mingw32/CPackConfig.cmake; }
