@@ -1,6 +1,10 @@
 #include "calc/x87_precision.h"
 
 // The only platform-dependent code of the core; on x86-64 it compiles to nothing.
+
+#if defined(__i386__) && !defined(__SSE2_MATH__)
+#error "32-bit x86 builds compute with SSE2 (-msse2 -mfpmath=sse); the x87 rounds twice"
+#endif
 #if defined(__i386__) && defined(_WIN32)
 #include <float.h>
 #elif defined(__i386__)

@@ -6,7 +6,7 @@ namespace orvante {
 // x87 unit. Elsewhere (x86-64) both of these do nothing.
 
 // Makes x87 instructions round to double (53 bits), as SSE2 arithmetic does, and leaves the
-// rest of the control word alone. Every 32-bit program calls it first, so that the runtime's
+// rest of the control word alone. PrepareProcess calls it first thing, so that the runtime's
 // x87 code (std::from_chars' fast path among it) rounds once, to double.
 void SetX87PrecisionToDouble();
 

@@ -1,19 +1,24 @@
 #include "calc/failure.h"
 #include "tests/support/fake_window.h"
+#include "tests/support/row_name.h"
 #include "window/frm_calc_layout.h"
 #include "window/report_failure.h"
 #include "window/wiring.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <new>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace orvante {
 namespace {
 
 using testing::FakeWindow;
 using ::testing::IsEmpty;
+using testing::PrintTo;
 
 TEST(Layout, EveryControlLiesInsideTheClientArea) {
     for (const ControlLayout& control : kFrmCalcControls) {
@@ -129,6 +134,49 @@ TEST(Dispatch, SwallowsAFailureOfTheMessageBoxItself) {
     EXPECT_TRUE(window.dispatch(ControlId::cmdDiv, Event::Click));
     EXPECT_EQ(window.boxes[ControlId::txtResult], u"kept");
 }
+
+// A library exception that reaches dispatch is reported, and named a lack of memory only when it
+// is one; the handler stops there and the boxes keep their texts.
+struct LibraryExceptionRow {
+    std::string_view name;
+    void (*raise)();
+    std::u16string_view message;
+};
+
+class LibraryException : public ::testing::TestWithParam<LibraryExceptionRow> {};
+
+TEST_P(LibraryException, IsReportedWithWhatIsKnownOfIt) {
+    class ThrowingReads : public FakeWindow {
+    public:
+        using FakeWindow::FakeWindow;
+        void (*raise)() = nullptr;
+
+    protected:
+        std::u16string boxText(Box box) const override {
+            if (box == Box::txtNum1)
+                raise();
+            return FakeWindow::boxText(box);
+        }
+    };
+    ThrowingReads window(u"7", u"2", u"kept");
+    window.raise = GetParam().raise;
+    EXPECT_TRUE(window.dispatch(ControlId::cmdPlus, Event::Click));
+    EXPECT_THAT(window.messages(), ::testing::ElementsAre(std::u16string(GetParam().message)));
+    EXPECT_EQ(window.boxes[ControlId::txtResult], u"kept");
+    EXPECT_FALSE(window.ended);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dispatch, LibraryException,
+    ::testing::Values(
+        LibraryExceptionRow{"OutOfMemory", [] { throw std::bad_alloc(); }, kOutOfMemoryMessage},
+        LibraryExceptionRow{"LengthError", [] { throw std::length_error("too long"); },
+                            kUnexpectedFailureMessage},
+        LibraryExceptionRow{
+            "SystemError",
+            [] { throw std::system_error(std::make_error_code(std::errc::io_error)); },
+            kUnexpectedFailureMessage}),
+    testing::RowName{});
 
 } // namespace
 } // namespace orvante

@@ -6,6 +6,7 @@
 #include "window/wiring.h"
 
 #include <exception>
+#include <new>
 
 namespace orvante {
 
@@ -30,8 +31,10 @@ bool CalculatorWindow::dispatch(ControlId control, Event event) noexcept {
         row->handler(*this);
     } catch (const Failure& failure) {
         ReportFailure(*this, failure.kind());
+    } catch (const std::bad_alloc&) {
+        ReportOutOfMemory(*this);
     } catch (const std::exception&) {
-        // Only resource exhaustion gets here; it must not unwind into the toolkit either.
+        // Whatever else the library throws must not unwind into the toolkit either.
         ReportUnexpectedFailure(*this);
     }
     return true;

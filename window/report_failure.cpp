@@ -30,8 +30,12 @@ void ReportFailure(WindowOperations& window, FailureKind kind) noexcept {
     ShowMessageQuietly(window, FailureMessage(kind));
 }
 
+void ReportOutOfMemory(WindowOperations& window) noexcept {
+    ShowMessageQuietly(window, kOutOfMemoryMessage);
+}
+
 void ReportUnexpectedFailure(WindowOperations& window) noexcept {
-    ShowMessageQuietly(window, u"The calculation could not be completed: out of memory.");
+    ShowMessageQuietly(window, kUnexpectedFailureMessage);
 }
 
 } // namespace orvante

@@ -13,6 +13,13 @@ std::u16string_view FailureMessage(FailureKind kind);
 // has already stopped, so the result box keeps its text and nothing typed is lost.
 void ReportFailure(WindowOperations& window, FailureKind kind) noexcept;
 
+inline constexpr std::u16string_view kOutOfMemoryMessage =
+    u"The calculation could not be completed: out of memory.";
+// Says no more than it knows: only std::bad_alloc is named as a lack of memory.
+inline constexpr std::u16string_view kUnexpectedFailureMessage =
+    u"The calculation could not be completed.";
+
+void ReportOutOfMemory(WindowOperations& window) noexcept;
 void ReportUnexpectedFailure(WindowOperations& window) noexcept;
 
 } // namespace orvante

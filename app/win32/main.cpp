@@ -1,4 +1,4 @@
-#include "calc/x87_precision.h"
+#include "calc/prepare_process.h"
 #include "window/application_info.h"
 #include "window/win32/com_apartment.h"
 #include "window/win32/message_loop.h"
@@ -9,7 +9,7 @@
 #include <string>
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
-    orvante::SetX87PrecisionToDouble();
+    orvante::PrepareProcess();
     try {
         const orvante::win32::ComApartment apartment; // screen readers ask the controls through COM
         orvante::win32::Win32CalculatorWindow frmCalc(instance);

@@ -1,11 +1,11 @@
-#include "calc/x87_precision.h"
+#include "calc/prepare_process.h"
 
 #include <gmock/gmock.h>
 
-// The test programs' entry: the floating-point unit set up as the application's entry sets it,
-// then every test.
+// The test programs' entry: the process prepared by the same call the applications' entries
+// make, then every test.
 int main(int argc, char** argv) {
-    orvante::SetX87PrecisionToDouble();
+    orvante::PrepareProcess();
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }
