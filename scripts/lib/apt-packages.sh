@@ -7,3 +7,5 @@ QT_PACKAGES=(qt6-base-dev fonts-dejavu-core fonts-liberation)
 DEB_LINT_PACKAGES=(lintian)
 # The Windows builds and their runs under Wine on a virtual X server; makensis for the installer.
 WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine64 fonts-wine xvfb xauth python3 xdotool imagemagick nsis)
+# The Qt window's Wayland test: a headless weston to be the compositor, Qt's Wayland plugin.
+WAYLAND_TEST_PACKAGES=(weston qt6-wayland)
