@@ -83,7 +83,7 @@ constexpr ControlFont BoldFont(double points) {
 inline constexpr WindowLayout kFrmCalc{"frmCalc", u"Calculator", 3990, 2685, 0x80000007};
 
 // clang-format off
-inline constexpr std::array<ControlLayout, 12> kFrmCalcControls{{
+inline constexpr auto kFrmCalcControls = std::to_array<ControlLayout>({
     // id                  tab name         kind                     caption               left  top   width height  font             tooltip            alignment              readOnly  background  foreground  accessibleName
     {ControlId::txtNum1,   0, "txtNum1",    ControlKind::TextBox,    u"",                  {480,  120,  1455, 285}, std::nullopt,    u"",               TextAlignment::Right,  false, std::nullopt, std::nullopt, u"First number"},
     {ControlId::txtNum2,   1, "txtNum2",    ControlKind::TextBox,    u"",                  {480,  600,  1455, 285}, std::nullopt,    u"",               TextAlignment::Right,  false, std::nullopt, std::nullopt, u"Second number"},
@@ -97,18 +97,18 @@ inline constexpr std::array<ControlLayout, 12> kFrmCalcControls{{
     {ControlId::cmdExit,   9, "cmdExit",    ControlKind::PushButton, u"E&xit",             {2280, 1800, 1335, 375}, BoldFont(8.25),  u"Exit",           TextAlignment::Centre, false, std::nullopt, std::nullopt, u"Exit"},
     {ControlId::cmdClear, 10, "cmdClear",   ControlKind::PushButton, u"&Clear",            {480,  1800, 1455, 375}, BoldFont(8.25),  u"Clear data",     TextAlignment::Centre, false, std::nullopt, std::nullopt, u"Clear"},
     {ControlId::cmdAVG,   11, "cmdAVG",     ControlKind::PushButton, u"AVG",               {3000, 1080, 615,  375}, BoldFont(9.75),  u"",               TextAlignment::Centre, false, std::nullopt, std::nullopt, u"Average"},
-}};
+});
 
-inline constexpr std::array<LineLayout, 2> kFrmCalcLines{{
+inline constexpr auto kFrmCalcLines = std::to_array<LineLayout>({
     {"Line1", {1920, 1080}, {480, 1080}, 5, 0x000000FF},
     {"Line2", {2520, 2520}, {0, 2520},   4, 0x000000FF},
-}};
+});
 // clang-format on
 
-inline constexpr std::array<MenuEntry, 2> kFrmCalcMenuBar{{
+inline constexpr auto kFrmCalcMenuBar = std::to_array<MenuEntry>({
     {"File", u"&File"},
     {"About", u"&About"},
-}};
+});
 
 constexpr const ControlLayout& LayoutOf(ControlId id) {
     return kFrmCalcControls[static_cast<std::size_t>(id)];

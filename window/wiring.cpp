@@ -2,10 +2,17 @@
 
 #include "calc/commands.h"
 #include "window/calculator_window.h"
+#include "window/frm_calc_layout.h"
 
 #include <algorithm>
+#include <array>
 
 namespace orvante {
+
+void cmdExit_Click(CalculatorWindow& window) {
+    window.endApplication();
+}
+
 namespace {
 
 template <void (*Operation)(WindowOperations&, std::u16string_view)>
@@ -17,13 +24,7 @@ template <void (*Housekeeping)(WindowOperations&)> void OnWindow(CalculatorWindo
     Housekeeping(window);
 }
 
-} // namespace
-
-void cmdExit_Click(CalculatorWindow& window) {
-    window.endApplication();
-}
-
-const std::array<WiringRow, 10> kWiring{{
+constexpr auto kWiringRows = std::to_array<WiringRow>({
     {ControlId::cmdPlus, Event::Click, "cmdPlus_Click", WithLocaleSeparator<cmdPlus_Click>},
     {ControlId::cmdMinus, Event::Click, "cmdMinus_Click", WithLocaleSeparator<cmdMinus_Click>},
     {ControlId::cmdMult, Event::Click, "cmdMult_Click", WithLocaleSeparator<cmdMult_Click>},
@@ -34,7 +35,17 @@ const std::array<WiringRow, 10> kWiring{{
     {ControlId::txtResult, Event::Click, "txtResult_Click", OnWindow<txtResult_Click>},
     {ControlId::txtNum2, Event::Change, "txtNum2_Change", OnWindow<txtNum2_Change>},
     {ControlId::cmdExit, Event::Click, "cmdExit_Click", cmdExit_Click},
-}};
+});
+
+// LayoutOf indexes the layout table by id, so a wired control needs its row there.
+static_assert(std::ranges::all_of(kWiringRows, [](const WiringRow& row) {
+    return static_cast<std::size_t>(row.control) < kFrmCalcControls.size();
+}));
+
+} // namespace
+
+// Constant-initialised, so tables built during static initialisation elsewhere may read it.
+constinit const std::span<const WiringRow> kWiring = kWiringRows;
 
 const WiringRow* FindWiring(ControlId control, Event event) {
     const auto row = std::find_if(kWiring.begin(), kWiring.end(), [&](const WiringRow& r) {

@@ -2,7 +2,7 @@
 
 #include "window/control_id.h"
 
-#include <array>
+#include <span>
 #include <string_view>
 
 namespace orvante {
@@ -19,7 +19,7 @@ struct WiringRow {
 };
 
 // Which event reaches which handler. Anything not listed runs no code of the application.
-extern const std::array<WiringRow, 10> kWiring;
+extern const std::span<const WiringRow> kWiring;
 
 const WiringRow* FindWiring(ControlId control, Event event);
 

@@ -20,7 +20,7 @@ struct SystemColorRole {
 };
 
 // Windows' system colour table, where Qt has a role of the same meaning.
-constexpr std::array<SystemColorRole, 15> kSystemColorRoles{{
+constexpr auto kSystemColorRoles = std::to_array<SystemColorRole>({
     {4, QPalette::Window},                        // menu
     {5, QPalette::Base},                          // window
     {6, QPalette::Shadow},                        // window frame
@@ -36,7 +36,7 @@ constexpr std::array<SystemColorRole, 15> kSystemColorRoles{{
     {22, QPalette::Midlight},    // 3D light
     {23, QPalette::ToolTipText}, // tooltip text
     {24, QPalette::ToolTipBase}, // tooltip background
-}};
+});
 
 std::optional<QPalette::ColorRole> RoleOfSystemColor(int index) {
     for (const SystemColorRole& row : kSystemColorRoles)
