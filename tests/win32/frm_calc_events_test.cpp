@@ -300,6 +300,76 @@ std::vector<ControlLayout> FocusableControls() {
 INSTANTIATE_TEST_SUITE_P(FrmCalc, AccessKeyFrom, ::testing::ValuesIn(FocusableControls()),
                          orvante::testing::RowName{});
 
+std::vector<ControlLayout> PushButtons() {
+    std::vector<ControlLayout> rows;
+    std::copy_if(kFrmCalcControls.begin(), kFrmCalcControls.end(), std::back_inserter(rows),
+                 [](const ControlLayout& row) { return row.kind == ControlKind::PushButton; });
+    return rows;
+}
+
+class LetterWithoutAlt : public FrmCalcFixture, public ::testing::TestWithParam<ControlLayout> {};
+
+// Only Alt makes an access key: a letter typed on a focused button runs neither Exit nor Clear.
+TEST_P(LetterWithoutAlt, OnAButtonRunsNothing) {
+    paste(ControlId::txtNum1, u"7");
+    paste(ControlId::txtNum2, u"2");
+    focus(GetParam().id);
+    for (const char16_t letter : {u'x', u'X', u'c', u'C'})
+        typeKey(letter);
+    EXPECT_TRUE(IsWindow(frame));
+    EXPECT_FALSE(quitPosted);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(PrintableText(textOf(ControlId::txtNum1)), "7");
+    EXPECT_EQ(PrintableText(textOf(ControlId::txtNum2)), "2");
+    EXPECT_EQ(PrintableText(textOf(ControlId::txtResult)), "");
+    EXPECT_EQ(focused(), GetParam().id);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrmCalc, LetterWithoutAlt, ::testing::ValuesIn(PushButtons()),
+                         orvante::testing::RowName{});
+
+// As in a Windows dialog, Enter presses the button that has the focus (in a box it presses
+// none: EnterAndEscapeInABoxPressNoButton).
+TEST_F(FrmCalc, EnterPressesTheFocusedButton) {
+    paste(ControlId::txtNum1, u"7");
+    paste(ControlId::txtNum2, u"2");
+    focus(ControlId::cmdMult);
+    pressKey(VK_RETURN);
+    EXPECT_EQ(PrintableText(textOf(ControlId::txtResult)), "14");
+    EXPECT_EQ(focused(), ControlId::cmdMult);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+struct ArrowRow {
+    std::string_view name;
+    ControlId from;
+    UINT key;
+};
+
+class ArrowKey : public FrmCalcFixture, public ::testing::TestWithParam<ArrowRow> {};
+
+// frmCalc is a window, not a dialog: Tab walks its controls, and the arrows move no focus, on a
+// button as in a box (where they move the caret), as on every other front end.
+TEST_P(ArrowKey, LeavesTheFocusWhereItIs) {
+    paste(ControlId::txtNum1, u"7");
+    focus(GetParam().from);
+    pressKey(GetParam().key);
+    EXPECT_EQ(focused(), GetParam().from);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(PrintableText(textOf(ControlId::txtResult)), "");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(FrmCalc, ArrowKey, ::testing::Values(
+    ArrowRow{"DownOnPlus",       ControlId::cmdPlus,  VK_DOWN},
+    ArrowRow{"RightOnPlus",      ControlId::cmdPlus,  VK_RIGHT},
+    ArrowRow{"UpOnPlus",         ControlId::cmdPlus,  VK_UP},
+    ArrowRow{"LeftOnExp",        ControlId::cmdExp,   VK_LEFT},
+    ArrowRow{"DownInFirstBox",   ControlId::txtNum1,  VK_DOWN},
+    ArrowRow{"UpInSecondBox",    ControlId::txtNum2,  VK_UP}),
+    orvante::testing::RowName{});
+// clang-format on
+
 TEST_F(FrmCalc, ClickInResultBoxSendsFocusToFirstNumber) {
     paste(ControlId::txtNum1, u"7");
     paste(ControlId::txtNum2, u"2");

@@ -5,7 +5,8 @@
 namespace orvante::win32 {
 
 // Passes one message on: through IsDialogMessageW first, which gives frmCalc Tab order and its
-// access keys, then to its window.
+// Alt access keys, then to its window. Enter presses the focused button; a letter without Alt
+// is no access key.
 void RouteMessage(HWND dialog, MSG& message);
 
 // Runs until WM_QUIT; returns its exit code.

@@ -178,7 +178,10 @@ LRESULT Win32CalculatorWindow::handle(UINT message, WPARAM wParam, LPARAM lParam
         return 0;
     }
     case WM_DESTROY:
-        PostQuitMessage(0);
+        // Only a window that was made ends the loop: after a failed WM_CREATE the queued quit
+        // would close the start-up error box as soon as it opened.
+        if (controlsReady_)
+            PostQuitMessage(0);
         return 0;
     case WM_NCDESTROY: {
         controlsReady_ = false;
