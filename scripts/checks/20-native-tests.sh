@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The native build with warnings as errors, and its whole test suite, the Qt window's GUI
-# tests included (they run on Qt's offscreen platform: no display needed).
+# tests included (on Qt's offscreen platform, and one as the client of a private headless
+# weston: no display needed).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib/apt-packages.sh
