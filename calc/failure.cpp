@@ -2,16 +2,9 @@
 
 namespace orvante {
 
+// The words a user reads come from ReportFailure; this only names the type for a log or a test.
 const char* Failure::what() const noexcept {
-    switch (kind_) {
-    case FailureKind::Overflow:
-        return "overflow";
-    case FailureKind::DivisionByZero:
-        return "division by zero";
-    case FailureKind::InvalidArgument:
-        return "invalid argument";
-    }
-    return "failure";
+    return "orvante::Failure";
 }
 
 } // namespace orvante
