@@ -4,5 +4,10 @@
 WINE64=/usr/lib/wine/wine64
 WINE32=/usr/lib/wine/wine
 WINESERVER=/usr/lib/wine/wineserver64
-# No Mono or Gecko prompts, and no debug output.
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono or Gecko prompts, no debug output, and no menu entries in the user's own desktop for
+# the shortcuts the installer makes.
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Locale C for every Wine process: where a locale archive exists (the locales package, on any
+# desktop), the 32-bit Wine under qemu may fail to map Windows' shared user data in any other
+# locale and stop. The Windows tests set the Windows locale they need themselves.
+export LC_ALL=C

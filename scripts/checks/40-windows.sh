@@ -4,13 +4,13 @@
 # - the 64-bit build: the core tests (each case its own test) and the GUI tests;
 # - the 32-bit release build: ORVANTE.exe's static check, each test program once as a whole under
 #   the 32-bit Wine (which runs under qemu-i386 here, about a minute per process start), and
-#   ORVANTE.exe itself: started, its window seen and pictured, closed with WM_CLOSE.
+#   ORVANTE.exe itself: started, its window seen and pictured, closed with WM_CLOSE;
+# - the installer made from that build: installed, started, upgraded and uninstalled as a user
+#   would (scripts/lib/installer-round-trip.sh).
 # One prefix serves both, because with the 32-bit Wine installed every prefix holds both halves.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib/apt-packages.sh
-WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
-                  wine64 fonts-wine xvfb xauth python3 xdotool imagemagick)
 scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
 scripts/lib/i386-emulation.sh --wine
 source scripts/lib/virtual-display.sh
@@ -52,3 +52,12 @@ step cmake --workflow --preset mingw64
 step cmake --workflow --preset mingw32
 step scripts/lib/orvante-exe-smoke.sh build/mingw32/app/win32/ORVANTE.exe \
     build/mingw32/ORVANTE-window.png
+# The installer, as package.sh makes it, from the program just tested; CPack names it.
+build_installer() {
+    rm -f build/mingw32/packages.txt
+    (cd build/mingw32 && cpack -G NSIS >/dev/null)
+}
+step build_installer
+installer="$(grep -- '-setup\.exe$' build/mingw32/packages.txt)"
+step scripts/lib/installer-round-trip.sh "$installer" build/mingw32/app/win32/ORVANTE.exe \
+    build/mingw32/ORVANTE-installed-window.png
