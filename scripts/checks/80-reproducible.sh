@@ -43,9 +43,10 @@ for artifact in "${artifacts[@]}"; do
     faults=$((faults + 1))
     echo "DIFFERS  $artifact"
     sha256sum "$a" "$b" | sed 's/^/    /'
-    cmp -l "$a" "$b" 2>&1 | head -n 5 | sed 's/^/    byte /'
+    # head ends these pipes early, which pipefail would take for a failure of the check itself.
+    { cmp -l "$a" "$b" 2>&1 | head -n 5 | sed 's/^/    byte /'; } || true
     echo "    $(cmp -l "$a" "$b" 2>/dev/null | wc -l) bytes differ; strings only in one of them:"
-    diff <(strings -n 6 "$a") <(strings -n 6 "$b") | grep '^[<>]' | head -n 10 | sed 's/^/    /'
+    { diff <(strings -n 6 "$a") <(strings -n 6 "$b") | grep '^[<>]' | head -n 10 | sed 's/^/    /'; } || true
 done
 echo "reproducible: ${#artifacts[@]} files compared in $((SECONDS - started)) s"
 [ "$faults" -eq 0 ] || { echo "reproducible: $faults files differ between the two builds" >&2; exit 1; }
