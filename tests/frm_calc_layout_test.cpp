@@ -64,7 +64,6 @@ TEST_P(FrmCalcControlRow, MatchesTheTableRowAtItsTabIndex) {
     ASSERT_EQ(std::size(kPinnedControls), kFrmCalcControls.size());
     const ControlLayout& row = kFrmCalcControls.at(static_cast<std::size_t>(pinned.tabIndex));
     EXPECT_EQ(row.name, pinned.name);
-    EXPECT_EQ(row.tabIndex, pinned.tabIndex);
     EXPECT_EQ(static_cast<int>(row.id), pinned.tabIndex);
     EXPECT_EQ(row.kind, pinned.kind);
     EXPECT_EQ(PrintableText(row.caption), PrintableText(pinned.caption));

@@ -85,15 +85,6 @@ TEST(OleColor, SplitsSystemIndicesFromRgb) {
     EXPECT_EQ(mixed.blue, 0x33);
 }
 
-TEST(Wiring, EachHandlerIsNamedAfterItsControlAndEvent) {
-    for (const WiringRow& row : kWiring) {
-        const std::string expected = std::string(LayoutOf(row.control).name) +
-                                     (row.event == Event::Click ? "_Click" : "_Change");
-        EXPECT_EQ(row.handlerName, expected);
-        EXPECT_EQ(FindWiring(row.control, row.event), &row);
-    }
-}
-
 TEST(Wiring, UnwiredEventsRunNothing) {
     FakeWindow window(u"0", u"0");
     for (const auto& [control, event] :

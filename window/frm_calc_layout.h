@@ -32,10 +32,10 @@ struct ControlFont {
     int weight;
 };
 
+// Rows are in tab order: both front ends create the controls in row order, and the first row
+// takes the focus at start-up.
 struct ControlLayout {
     ControlId id;
-    // Both front ends create the controls in row order, which is this order (checked below).
-    int tabIndex;
     // Qt's object name. Win32 children have no names: CommandIdOf(id) is theirs.
     std::string_view name;
     ControlKind kind;
@@ -84,19 +84,19 @@ inline constexpr WindowLayout kFrmCalc{"frmCalc", u"Calculator", 3990, 2685, 0x8
 
 // clang-format off
 inline constexpr auto kFrmCalcControls = std::to_array<ControlLayout>({
-    // id                  tab name         kind                     caption               left  top   width height  font             tooltip            alignment              readOnly  background  foreground  accessibleName
-    {ControlId::txtNum1,   0, "txtNum1",    ControlKind::TextBox,    u"",                  {480,  120,  1455, 285}, std::nullopt,    u"",               TextAlignment::Right,  false, std::nullopt, std::nullopt, u"First number"},
-    {ControlId::txtNum2,   1, "txtNum2",    ControlKind::TextBox,    u"",                  {480,  600,  1455, 285}, std::nullopt,    u"",               TextAlignment::Right,  false, std::nullopt, std::nullopt, u"Second number"},
-    {ControlId::cmdPlus,   2, "cmdPlus",    ControlKind::PushButton, u"+",                 {2280, 120,  615,  375}, BoldFont(13.5),  u"Addition",       TextAlignment::Centre, false, std::nullopt, std::nullopt, u"Addition"},
-    {ControlId::cmdMinus,  3, "cmdMinus",   ControlKind::PushButton, u"-",                 {3000, 120,  615,  375}, BoldFont(13.5),  u"Subtraction",    TextAlignment::Centre, false, std::nullopt, std::nullopt, u"Subtraction"},
-    {ControlId::cmdMult,   4, "cmdMult",    ControlKind::PushButton, u"*",                 {2280, 600,  615,  375}, BoldFont(12),    u"Multiplication", TextAlignment::Centre, false, std::nullopt, std::nullopt, u"Multiplication"},
-    {ControlId::cmdDiv,    5, "cmdDiv",     ControlKind::PushButton, u"/",                 {3000, 600,  615,  375}, BoldFont(12),    u"Division",       TextAlignment::Centre, false, std::nullopt, std::nullopt, u"Division"},
-    {ControlId::txtResult, 6, "txtResult",  ControlKind::TextBox,    u"",                  {480,  1320, 1455, 285}, std::nullopt,    u"",               TextAlignment::Right,  true,  std::nullopt, std::nullopt, u"Result"},
-    {ControlId::lblBCalc,  7, "lblBCalc",   ControlKind::Label,      u"Basic Calculator",  {2520, 2400, 1455, 255}, BoldFont(8.25),  u"By Olvexa!",     TextAlignment::Left,   false, 0x80000012,   0x8000000E, u"Basic Calculator"},
-    {ControlId::cmdExp,    8, "cmdExp",     ControlKind::PushButton, u"^",                 {2280, 1080, 615,  360}, BoldFont(13.5),  u"Exponents",      TextAlignment::Centre, false, std::nullopt, std::nullopt, u"Power"},
-    {ControlId::cmdExit,   9, "cmdExit",    ControlKind::PushButton, u"E&xit",             {2280, 1800, 1335, 375}, BoldFont(8.25),  u"Exit",           TextAlignment::Centre, false, std::nullopt, std::nullopt, u"Exit"},
-    {ControlId::cmdClear, 10, "cmdClear",   ControlKind::PushButton, u"&Clear",            {480,  1800, 1455, 375}, BoldFont(8.25),  u"Clear data",     TextAlignment::Centre, false, std::nullopt, std::nullopt, u"Clear"},
-    {ControlId::cmdAVG,   11, "cmdAVG",     ControlKind::PushButton, u"AVG",               {3000, 1080, 615,  375}, BoldFont(9.75),  u"",               TextAlignment::Centre, false, std::nullopt, std::nullopt, u"Average"},
+    // id                  name         kind                     caption               left  top   width height  font             tooltip            alignment              readOnly  background  foreground  accessibleName
+    {ControlId::txtNum1,   "txtNum1",    ControlKind::TextBox,    u"",                  {480,  120,  1455, 285}, std::nullopt,    u"",               TextAlignment::Right,  false, std::nullopt, std::nullopt, u"First number"},
+    {ControlId::txtNum2,   "txtNum2",    ControlKind::TextBox,    u"",                  {480,  600,  1455, 285}, std::nullopt,    u"",               TextAlignment::Right,  false, std::nullopt, std::nullopt, u"Second number"},
+    {ControlId::cmdPlus,   "cmdPlus",    ControlKind::PushButton, u"+",                 {2280, 120,  615,  375}, BoldFont(13.5),  u"Addition",       TextAlignment::Centre, false, std::nullopt, std::nullopt, u"Addition"},
+    {ControlId::cmdMinus,  "cmdMinus",   ControlKind::PushButton, u"-",                 {3000, 120,  615,  375}, BoldFont(13.5),  u"Subtraction",    TextAlignment::Centre, false, std::nullopt, std::nullopt, u"Subtraction"},
+    {ControlId::cmdMult,   "cmdMult",    ControlKind::PushButton, u"*",                 {2280, 600,  615,  375}, BoldFont(12),    u"Multiplication", TextAlignment::Centre, false, std::nullopt, std::nullopt, u"Multiplication"},
+    {ControlId::cmdDiv,    "cmdDiv",     ControlKind::PushButton, u"/",                 {3000, 600,  615,  375}, BoldFont(12),    u"Division",       TextAlignment::Centre, false, std::nullopt, std::nullopt, u"Division"},
+    {ControlId::txtResult, "txtResult",  ControlKind::TextBox,    u"",                  {480,  1320, 1455, 285}, std::nullopt,    u"",               TextAlignment::Right,  true,  std::nullopt, std::nullopt, u"Result"},
+    {ControlId::lblBCalc,  "lblBCalc",   ControlKind::Label,      u"Basic Calculator",  {2520, 2400, 1455, 255}, BoldFont(8.25),  u"By Olvexa!",     TextAlignment::Left,   false, 0x80000012,   0x8000000E, u"Basic Calculator"},
+    {ControlId::cmdExp,    "cmdExp",     ControlKind::PushButton, u"^",                 {2280, 1080, 615,  360}, BoldFont(13.5),  u"Exponents",      TextAlignment::Centre, false, std::nullopt, std::nullopt, u"Power"},
+    {ControlId::cmdExit,   "cmdExit",    ControlKind::PushButton, u"E&xit",             {2280, 1800, 1335, 375}, BoldFont(8.25),  u"Exit",           TextAlignment::Centre, false, std::nullopt, std::nullopt, u"Exit"},
+    {ControlId::cmdClear,  "cmdClear",   ControlKind::PushButton, u"&Clear",            {480,  1800, 1455, 375}, BoldFont(8.25),  u"Clear data",     TextAlignment::Centre, false, std::nullopt, std::nullopt, u"Clear"},
+    {ControlId::cmdAVG,    "cmdAVG",     ControlKind::PushButton, u"AVG",               {3000, 1080, 615,  375}, BoldFont(9.75),  u"",               TextAlignment::Centre, false, std::nullopt, std::nullopt, u"Average"},
 });
 
 inline constexpr auto kFrmCalcLines = std::to_array<LineLayout>({
@@ -115,17 +115,16 @@ constexpr const ControlLayout& LayoutOf(ControlId id) {
 }
 
 namespace detail {
-constexpr bool RowsFollowTabOrder() {
+constexpr bool RowsAreInIdOrder() {
     for (std::size_t i = 0; i < kFrmCalcControls.size(); ++i) {
-        if (static_cast<std::size_t>(kFrmCalcControls[i].id) != i ||
-            kFrmCalcControls[i].tabIndex != static_cast<int>(i))
+        if (static_cast<std::size_t>(kFrmCalcControls[i].id) != i)
             return false;
     }
     return true;
 }
 } // namespace detail
 
-// LayoutOf indexes by id, and the front ends create controls in row order to get tab order.
-static_assert(detail::RowsFollowTabOrder());
+// LayoutOf indexes by id, and the enumerators are in tab order too.
+static_assert(detail::RowsAreInIdOrder());
 
 } // namespace orvante

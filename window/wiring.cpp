@@ -25,16 +25,16 @@ template <void (*Housekeeping)(WindowOperations&)> void OnWindow(CalculatorWindo
 }
 
 constexpr auto kWiringRows = std::to_array<WiringRow>({
-    {ControlId::cmdPlus, Event::Click, "cmdPlus_Click", WithLocaleSeparator<cmdPlus_Click>},
-    {ControlId::cmdMinus, Event::Click, "cmdMinus_Click", WithLocaleSeparator<cmdMinus_Click>},
-    {ControlId::cmdMult, Event::Click, "cmdMult_Click", WithLocaleSeparator<cmdMult_Click>},
-    {ControlId::cmdDiv, Event::Click, "cmdDiv_Click", WithLocaleSeparator<cmdDiv_Click>},
-    {ControlId::cmdExp, Event::Click, "cmdExp_Click", WithLocaleSeparator<cmdExp_Click>},
-    {ControlId::cmdAVG, Event::Click, "cmdAVG_Click", WithLocaleSeparator<cmdAVG_Click>},
-    {ControlId::cmdClear, Event::Click, "cmdClear_Click", OnWindow<cmdClear_Click>},
-    {ControlId::txtResult, Event::Click, "txtResult_Click", OnWindow<txtResult_Click>},
-    {ControlId::txtNum2, Event::Change, "txtNum2_Change", OnWindow<txtNum2_Change>},
-    {ControlId::cmdExit, Event::Click, "cmdExit_Click", cmdExit_Click},
+    {ControlId::cmdPlus, Event::Click, WithLocaleSeparator<cmdPlus_Click>},
+    {ControlId::cmdMinus, Event::Click, WithLocaleSeparator<cmdMinus_Click>},
+    {ControlId::cmdMult, Event::Click, WithLocaleSeparator<cmdMult_Click>},
+    {ControlId::cmdDiv, Event::Click, WithLocaleSeparator<cmdDiv_Click>},
+    {ControlId::cmdExp, Event::Click, WithLocaleSeparator<cmdExp_Click>},
+    {ControlId::cmdAVG, Event::Click, WithLocaleSeparator<cmdAVG_Click>},
+    {ControlId::cmdClear, Event::Click, OnWindow<cmdClear_Click>},
+    {ControlId::txtResult, Event::Click, OnWindow<txtResult_Click>},
+    {ControlId::txtNum2, Event::Change, OnWindow<txtNum2_Change>},
+    {ControlId::cmdExit, Event::Click, cmdExit_Click},
 });
 
 // LayoutOf indexes the layout table by id, so a wired control needs its row there.

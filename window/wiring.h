@@ -3,7 +3,6 @@
 #include "window/control_id.h"
 
 #include <span>
-#include <string_view>
 
 namespace orvante {
 
@@ -14,7 +13,6 @@ using Handler = void (*)(CalculatorWindow& window);
 struct WiringRow {
     ControlId control;
     Event event;
-    std::string_view handlerName;
     Handler handler;
 };
 

@@ -7,6 +7,7 @@
 #include "tests/fuzz/fuzz_text.h"
 #include "tests/fuzz/number_reading_oracle.h"
 #include "tests/support/fake_window.h"
+#include "tests/support/operation_buttons.h"
 #include "tests/support/printable_text.h"
 #include "window/report_failure.h"
 
@@ -24,8 +25,7 @@ namespace {
 using orvante::ControlId;
 using orvante::FailureKind;
 
-constexpr std::array kButtons = {ControlId::cmdPlus, ControlId::cmdMinus, ControlId::cmdMult,
-                                 ControlId::cmdDiv,  ControlId::cmdExp,   ControlId::cmdAVG};
+using orvante::testing::kOperationButtons;
 
 using Outcome = std::variant<double, FailureKind>;
 
@@ -53,8 +53,13 @@ Outcome Expected(ControlId button, double a, double b) {
         if (a < 0 && std::floor(b) != b)
             return FailureKind::InvalidArgument;
         return Finite(std::pow(a, b));
-    default:
+    case ControlId::cmdAVG:
         return std::isfinite(a + b) ? (a + b) / 2 : a * 0.5 + b * 0.5;
+    default:
+        // A new operation button needs its own rule here, written from its description.
+        std::fprintf(stderr, "the fuzzer has no rule for operation button %d\n",
+                     static_cast<int>(button));
+        std::abort();
     }
 }
 
@@ -68,13 +73,14 @@ Outcome Expected(ControlId button, double a, double b) {
 
 } // namespace
 
-// The first byte picks the button; the rest is the two box texts, split at the first "|".
+// The first byte picks the button, by its place in kOperationButtons; the rest is the two box
+// texts, split at the first "|".
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace orvante;
     if (size == 0)
         return -1;
-    const int buttonIndex = data[0] % static_cast<int>(kButtons.size());
-    const ControlId button = kButtons[static_cast<std::size_t>(buttonIndex)];
+    const int buttonIndex = data[0] % static_cast<int>(kOperationButtons.size());
+    const ControlId button = kOperationButtons[static_cast<std::size_t>(buttonIndex)].button;
     const std::u16string texts = fuzz::TextFromFuzzBytes(data + 1, size - 1);
     const std::size_t split = std::min(texts.find(u'|'), texts.size());
     const std::u16string num1 = texts.substr(0, split);

@@ -2,12 +2,14 @@
 // byte form. Usage: orvante_fuzz_seeds READING_DIR WRITING_DIR OPERATION_DIR
 
 #include "tests/fuzz/fuzz_text.h"
+#include "tests/support/operation_buttons.h"
 #include "tests/support/operation_rows.h"
 
 #include <algorithm>
 #include <array>
 #include <cfloat>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -133,33 +135,39 @@ const std::vector<std::string> kWritingSeeds = {"3.5",
 
 // A button (0 to 5: + - * / ^ AVG) and the two box texts.
 struct OperationSeed {
-    char button;
+    orvante::ControlId button;
     std::u16string num1;
     std::u16string num2;
 };
 
 // Beyond the shared operation rows: failures, and edges only the fuzzer starts from.
-const std::vector<OperationSeed> kMoreOperationSeeds = {{3, u"", u""},
-                                                        {4, u"-8", u"0.5"},
-                                                        {3, u"5", u"0"},
-                                                        {4, u"0", u"-1"},
-                                                        {0, u"1E308", u"1E308"},
-                                                        {5, u"1.7976931348623157E308", u"1E308"},
-                                                        {2, u"1E-300", u"-1E-300"},
-                                                        {0, u"1E999", u"1"},
-                                                        {5, u"1", u"1E999"},
-                                                        {4, u"-0", u"3"},
-                                                        {4, u"&HFFFF", u"0.5"},
-                                                        {3, u"4.9E-324", u"0.5"},
-                                                        {4, u"276874956993600", u"-0.5"}};
+const std::vector<OperationSeed> kMoreOperationSeeds = {
+    {orvante::ControlId::cmdDiv, u"", u""},
+    {orvante::ControlId::cmdExp, u"-8", u"0.5"},
+    {orvante::ControlId::cmdDiv, u"5", u"0"},
+    {orvante::ControlId::cmdExp, u"0", u"-1"},
+    {orvante::ControlId::cmdPlus, u"1E308", u"1E308"},
+    {orvante::ControlId::cmdAVG, u"1.7976931348623157E308", u"1E308"},
+    {orvante::ControlId::cmdMult, u"1E-300", u"-1E-300"},
+    {orvante::ControlId::cmdPlus, u"1E999", u"1"},
+    {orvante::ControlId::cmdAVG, u"1", u"1E999"},
+    {orvante::ControlId::cmdExp, u"-0", u"3"},
+    {orvante::ControlId::cmdExp, u"&HFFFF", u"0.5"},
+    {orvante::ControlId::cmdDiv, u"4.9E-324", u"0.5"},
+    {orvante::ControlId::cmdExp, u"276874956993600", u"-0.5"}};
 
-// The operation fuzzer's first byte for a button.
+// The operation fuzzer's first byte for a button: its place in kOperationButtons.
 char ButtonByte(orvante::ControlId button) {
-    constexpr std::array kButtons = {orvante::ControlId::cmdPlus, orvante::ControlId::cmdMinus,
-                                     orvante::ControlId::cmdMult, orvante::ControlId::cmdDiv,
-                                     orvante::ControlId::cmdExp,  orvante::ControlId::cmdAVG};
-    return static_cast<char>(std::find(kButtons.begin(), kButtons.end(), button) -
-                             kButtons.begin());
+    const auto& buttons = orvante::testing::kOperationButtons;
+    const auto found = std::find_if(buttons.begin(), buttons.end(), [button](const auto& listed) {
+        return listed.button == button;
+    });
+    if (found == buttons.end()) {
+        std::fprintf(stderr, "seed for control %d, which is no operation button\n",
+                     static_cast<int>(button));
+        std::exit(1);
+    }
+    return static_cast<char>(found - buttons.begin());
 }
 
 std::vector<OperationSeed> OperationSeeds() {
@@ -167,7 +175,7 @@ std::vector<OperationSeed> OperationSeeds() {
     for (const auto* table : {&orvante::testing::kBothBoxesEmpty, &orvante::testing::kSevenAndTwo,
                               &orvante::testing::kOperationEdges, &orvante::testing::kExactHalves})
         for (const orvante::testing::OperationCase& row : *table)
-            seeds.push_back({ButtonByte(row.button), row.num1, row.num2});
+            seeds.push_back({row.button, row.num1, row.num2});
     seeds.insert(seeds.end(), kMoreOperationSeeds.begin(), kMoreOperationSeeds.end());
     return seeds;
 }
@@ -209,6 +217,7 @@ int main(int argc, char** argv) {
     count = 0;
     for (const OperationSeed& seed : OperationSeeds())
         WriteSeed(operation / ("table-" + std::to_string(++count)),
-                  seed.button + orvante::fuzz::FuzzBytesFromText(seed.num1 + u"|" + seed.num2));
+                  ButtonByte(seed.button) +
+                      orvante::fuzz::FuzzBytesFromText(seed.num1 + u"|" + seed.num2));
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "calc/arithmetic.h"
 #include "calc/failure.h"
 #include "calc/number_text.h"
+#include "tests/support/operation_buttons.h"
 #include "tests/support/printable_text.h"
 #include "window/frm_calc_layout.h"
 #include "window/report_failure.h"
@@ -20,22 +21,11 @@ constexpr std::u16string_view kErrorMessage = u"error";
 using Formula = double (*)(double, double);
 
 std::optional<Formula> FormulaOf(ControlId button) {
-    switch (button) {
-    case ControlId::cmdPlus:
-        return Sum;
-    case ControlId::cmdMinus:
-        return Difference;
-    case ControlId::cmdMult:
-        return Product;
-    case ControlId::cmdDiv:
-        return Quotient;
-    case ControlId::cmdExp:
-        return Power;
-    case ControlId::cmdAVG:
-        return Average;
-    default:
-        return std::nullopt;
+    for (const testing::OperationButton& operation : testing::kOperationButtons) {
+        if (operation.button == button)
+            return operation.formula;
     }
+    return std::nullopt;
 }
 
 std::string NameOf(ControlId control) {

@@ -2,6 +2,7 @@
 
 #include "tests/qt/suites.h"
 #include "tests/qt/support/shown_window.h"
+#include "tests/support/tab_order.h"
 #include "window/frm_calc_layout.h"
 #include "window/qt/native_text.h"
 
@@ -10,18 +11,13 @@
 #include <QTest>
 #include <QToolTip>
 
-#include <array>
 #include <cstddef>
+#include <vector>
 
 namespace orvante::qt_testing {
 namespace {
 
-// In tab order.
-const std::array kFocusable{
-    ControlId::txtNum1, ControlId::txtNum2,  ControlId::cmdPlus,   ControlId::cmdMinus,
-    ControlId::cmdMult, ControlId::cmdDiv,   ControlId::txtResult, ControlId::cmdExp,
-    ControlId::cmdExit, ControlId::cmdClear, ControlId::cmdAVG,
-};
+const std::vector<ControlId> kFocusable = testing::TabOrder();
 
 // The tab cycle's names, back to the first.
 QStringList FocusCycle() {

@@ -2,6 +2,7 @@
 
 #include "tests/qt/suites.h"
 #include "tests/qt/support/shown_window.h"
+#include "tests/support/operation_rows.h"
 
 #include <QTest>
 
@@ -12,30 +13,32 @@ class OperationsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // 6 and 3 give a different result for every operation, so a crossed wire shows.
+    // A different result for every operation, so a crossed wire shows.
     void eachButtonRunsItsOperation_data() {
         QTest::addColumn<ControlId>("button");
+        QTest::addColumn<QString>("num1");
+        QTest::addColumn<QString>("num2");
         QTest::addColumn<QString>("result");
-        QTest::newRow("cmdPlus") << ControlId::cmdPlus << "9";
-        QTest::newRow("cmdMinus") << ControlId::cmdMinus << "3";
-        QTest::newRow("cmdMult") << ControlId::cmdMult << "18";
-        QTest::newRow("cmdDiv") << ControlId::cmdDiv << "2";
-        QTest::newRow("cmdExp") << ControlId::cmdExp << "216";
-        QTest::newRow("cmdAVG") << ControlId::cmdAVG << "4.5";
+        for (const testing::OperationCase& row : testing::kSevenAndTwo)
+            QTest::newRow(row.name)
+                << row.button << QString::fromStdU16String(row.num1)
+                << QString::fromStdU16String(row.num2) << QString::fromStdU16String(row.expected);
     }
     void eachButtonRunsItsOperation() {
         QFETCH(ControlId, button);
+        QFETCH(QString, num1);
+        QFETCH(QString, num2);
         QFETCH(QString, result);
         ShownWindow shown;
-        QTest::keyClicks(&shown.box(ControlId::txtNum1), QStringLiteral("6"));
+        QTest::keyClicks(&shown.box(ControlId::txtNum1), num1);
         QTest::keyClick(&shown.box(ControlId::txtNum1), Qt::Key_Tab);
-        QTest::keyClicks(&shown.box(ControlId::txtNum2), QStringLiteral("3"));
+        QTest::keyClicks(&shown.box(ControlId::txtNum2), num2);
 
         QTest::mouseClick(&shown.button(button), Qt::LeftButton);
 
         QCOMPARE(shown.box(ControlId::txtResult).text(), result);
-        QCOMPARE(shown.box(ControlId::txtNum1).text(), QStringLiteral("6"));
-        QCOMPARE(shown.box(ControlId::txtNum2).text(), QStringLiteral("3"));
+        QCOMPARE(shown.box(ControlId::txtNum1).text(), num1);
+        QCOMPARE(shown.box(ControlId::txtNum2).text(), num2);
         QVERIFY(shown.messages().isEmpty());
     }
 

@@ -3,6 +3,7 @@
 
 #include "tests/support/operation_rows.h"
 #include "tests/support/row_name.h"
+#include "tests/support/tab_order.h"
 #include "tests/win32/frm_calc_fixture.h"
 #include "window/report_failure.h"
 #include "window/win32/controls_from_layout.h"
@@ -175,10 +176,9 @@ TEST_F(FrmCalc, ClearWithSecondNumberAlreadyEmptyShowsNothing) {
 }
 
 TEST_F(FrmCalc, TabFollowsTheTableOrderPassingOverTheLabel) {
-    const std::vector<ControlId> expected{
-        ControlId::txtNum2,  ControlId::cmdPlus,   ControlId::cmdMinus, ControlId::cmdMult,
-        ControlId::cmdDiv,   ControlId::txtResult, ControlId::cmdExp,   ControlId::cmdExit,
-        ControlId::cmdClear, ControlId::cmdAVG,    ControlId::txtNum1};
+    // From txtNum1, once round and back to it.
+    std::vector<ControlId> expected = orvante::testing::TabOrder();
+    std::rotate(expected.begin(), expected.begin() + 1, expected.end());
     std::vector<ControlId> visited;
     for (std::size_t i = 0; i < expected.size(); ++i) {
         pressKey(VK_TAB);
@@ -189,10 +189,7 @@ TEST_F(FrmCalc, TabFollowsTheTableOrderPassingOverTheLabel) {
 }
 
 TEST_F(FrmCalc, ShiftTabWalksTheTabOrderBackwards) {
-    const std::vector<ControlId> expected{
-        ControlId::cmdAVG,    ControlId::cmdClear, ControlId::cmdExit, ControlId::cmdExp,
-        ControlId::txtResult, ControlId::cmdDiv,   ControlId::cmdMult, ControlId::cmdMinus,
-        ControlId::cmdPlus,   ControlId::txtNum2,  ControlId::txtNum1};
+    const std::vector<ControlId> expected = orvante::testing::BackwardTabOrder();
     std::vector<ControlId> visited;
     for (std::size_t i = 0; i < expected.size(); ++i) {
         pressShifted(VK_TAB);
@@ -292,8 +289,8 @@ TEST_P(AccessKeyFrom, AltXEndsTheApplicationWithoutMessage) {
 
 std::vector<ControlLayout> FocusableControls() {
     std::vector<ControlLayout> rows;
-    std::copy_if(kFrmCalcControls.begin(), kFrmCalcControls.end(), std::back_inserter(rows),
-                 [](const ControlLayout& row) { return row.kind != ControlKind::Label; });
+    for (const ControlId id : orvante::testing::TabOrder())
+        rows.push_back(LayoutOf(id));
     return rows;
 }
 

@@ -46,7 +46,7 @@ DWORD AlignmentStyleOf(ControlKind kind, TextAlignment alignment) {
 DWORD StyleOf(const ControlLayout& row) {
     // Creation order is tab order; the label is passed over.
     DWORD style = WS_CHILD | WS_VISIBLE | AlignmentStyleOf(row.kind, row.alignment);
-    if (row.tabIndex == 0)
+    if (&row == &kFrmCalcControls.front())
         style |= WS_GROUP;
     switch (row.kind) {
     case ControlKind::TextBox:

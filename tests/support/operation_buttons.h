@@ -1,0 +1,31 @@
+#pragma once
+
+// The operation buttons, each with the core formula it runs. Every test that presses each
+// operation takes its buttons from here; the core's table test checks this list against the
+// layout, wiring and operation tables, so a button forgotten here fails there, by name.
+
+#include "calc/arithmetic.h"
+#include "window/control_id.h"
+
+#include <array>
+
+namespace orvante::testing {
+
+struct OperationButton {
+    ControlId button;
+    double (*formula)(double a, double b);
+};
+
+inline constexpr auto kOperationButtons = std::to_array<OperationButton>({
+    {ControlId::cmdPlus, Sum},
+    {ControlId::cmdMinus, Difference},
+    {ControlId::cmdMult, Product},
+    {ControlId::cmdDiv, Quotient},
+    {ControlId::cmdExp, Power},
+    {ControlId::cmdAVG, Average},
+});
+
+// The push buttons that run no operation.
+inline constexpr std::array kHousekeepingButtons = {ControlId::cmdClear, ControlId::cmdExit};
+
+} // namespace orvante::testing
