@@ -1,9 +1,9 @@
 // What the desktop sees of the application: its identity and icon, and what a screen reader
 // announces for each control.
 
-#include "tests/qt/suites.h"
 #include "tests/qt/support/shown_window.h"
 #include "window/frm_calc_layout.h"
+#include "window/qt/application_identity.h"
 #include "window/qt/native_text.h"
 
 #include <QAccessible>
@@ -29,6 +29,9 @@ class DesktopTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // As the application's main does once its QApplication exists.
+    void initTestCase() { SetApplicationIdentity(); }
+
     void reportsItsNameVersionAndDesktopEntry() {
         QCOMPARE(QApplication::applicationName(), QStringLiteral("ORVANTE"));
         QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.00"));
@@ -70,10 +73,7 @@ private Q_SLOTS:
 
 } // namespace
 
-std::unique_ptr<QObject> MakeDesktopTest() {
-    return std::make_unique<DesktopTest>();
-}
-
 } // namespace orvante::qt_testing
 
+QTEST_MAIN(orvante::qt_testing::DesktopTest)
 #include "desktop_test.moc"

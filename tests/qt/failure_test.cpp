@@ -1,6 +1,5 @@
 // Failures, the real message box, and the locale's decimal separator.
 
-#include "tests/qt/suites.h"
 #include "tests/qt/support/modal_box_closer.h"
 #include "tests/qt/support/shown_window.h"
 #include "window/qt/native_text.h"
@@ -117,10 +116,7 @@ private Q_SLOTS:
 
 } // namespace
 
-std::unique_ptr<QObject> MakeFailureTest() {
-    return std::make_unique<FailureTest>();
-}
-
 } // namespace orvante::qt_testing
 
+QTEST_MAIN(orvante::qt_testing::FailureTest)
 #include "failure_test.moc"

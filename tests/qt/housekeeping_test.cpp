@@ -1,6 +1,5 @@
 // The check on the second number, Clear, the click on the result box, and the boxes' length.
 
-#include "tests/qt/suites.h"
 #include "tests/qt/support/shown_window.h"
 
 #include <QApplication>
@@ -183,10 +182,7 @@ private Q_SLOTS:
 
 } // namespace
 
-std::unique_ptr<QObject> MakeHousekeepingTest() {
-    return std::make_unique<HousekeepingTest>();
-}
-
 } // namespace orvante::qt_testing
 
+QTEST_MAIN(orvante::qt_testing::HousekeepingTest)
 #include "housekeeping_test.moc"

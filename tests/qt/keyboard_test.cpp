@@ -1,6 +1,5 @@
 // Focus and keys: the tab order, access keys, Space on a button; and the tooltips.
 
-#include "tests/qt/suites.h"
 #include "tests/qt/support/shown_window.h"
 #include "tests/support/tab_order.h"
 #include "window/frm_calc_layout.h"
@@ -158,10 +157,7 @@ private Q_SLOTS:
 
 } // namespace
 
-std::unique_ptr<QObject> MakeKeyboardTest() {
-    return std::make_unique<KeyboardTest>();
-}
-
 } // namespace orvante::qt_testing
 
+QTEST_MAIN(orvante::qt_testing::KeyboardTest)
 #include "keyboard_test.moc"

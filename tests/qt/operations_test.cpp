@@ -1,6 +1,5 @@
 // Each operation's button reaches its own handler.
 
-#include "tests/qt/suites.h"
 #include "tests/qt/support/shown_window.h"
 #include "tests/support/operation_rows.h"
 
@@ -56,10 +55,7 @@ private Q_SLOTS:
 
 } // namespace
 
-std::unique_ptr<QObject> MakeOperationsTest() {
-    return std::make_unique<OperationsTest>();
-}
-
 } // namespace orvante::qt_testing
 
+QTEST_MAIN(orvante::qt_testing::OperationsTest)
 #include "operations_test.moc"

@@ -1,7 +1,6 @@
 // What the window looks like: the grabbed pixels, the controls' rectangles and fonts, and the
 // colour resolution that ties the window to the desktop's colour scheme.
 
-#include "tests/qt/suites.h"
 #include "tests/qt/support/shown_window.h"
 #include "window/frm_calc_layout.h"
 #include "window/qt/colours_and_fonts.h"
@@ -223,10 +222,7 @@ private Q_SLOTS:
 
 } // namespace
 
-std::unique_ptr<QObject> MakeRenderingTest() {
-    return std::make_unique<RenderingTest>();
-}
-
 } // namespace orvante::qt_testing
 
+QTEST_MAIN(orvante::qt_testing::RenderingTest)
 #include "rendering_test.moc"

@@ -1,8 +1,8 @@
 // Start-up, the window's frame and the typical event end to end.
 
-#include "tests/qt/suites.h"
 #include "tests/qt/support/shown_window.h"
 #include "window/frm_calc_layout.h"
+#include "window/qt/application_identity.h"
 #include "window/qt/native_text.h"
 
 #include <QApplication>
@@ -20,6 +20,9 @@ class StartupTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // As the application's main does once its QApplication exists.
+    void initTestCase() { SetApplicationIdentity(); }
+
     void startsEmptyWithTheCaretInTheFirstBox() {
         ShownWindow shown;
         QCOMPARE(shown.window().objectName(), QStringFromLatin1(kFrmCalc.name));
@@ -115,10 +118,7 @@ private Q_SLOTS:
 
 } // namespace
 
-std::unique_ptr<QObject> MakeStartupTest() {
-    return std::make_unique<StartupTest>();
-}
-
 } // namespace orvante::qt_testing
 
+QTEST_MAIN(orvante::qt_testing::StartupTest)
 #include "startup_test.moc"
