@@ -7,6 +7,7 @@
 
 #include "tests/monkey/invariant_checker.h"
 #include "tests/monkey/random_events.h"
+#include "tests/monkey/run_record.h"
 #include "tests/monkey/watched_window.h"
 #include "window/frm_calc_layout.h"
 
@@ -17,11 +18,8 @@
 #include <QLocale>
 #include <QTest>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <deque>
 #include <exception>
 #include <memory>
 #include <string>
@@ -29,16 +27,7 @@
 namespace orvante::monkey {
 namespace {
 
-constexpr std::uint64_t kDefaultSeed = 20261213;
-constexpr long kDefaultEvents = 3000;
-// The count bounds a run; this only stops a slow one, as under the sanitizers, early.
-constexpr qint64 kWallLimitMs = 60'000;
-constexpr std::size_t kRecentShown = 25;
-
-std::uint64_t NumberFromEnvironment(const char* name, std::uint64_t fallback) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0' ? std::strtoull(value, nullptr, 10) : fallback;
-}
+constexpr std::uint64_t kReplayedSeed = 20261214;
 
 // Qt's own complaints count as failures when critical; the seed goes with every one of them,
 // since a fatal one ends the program right after.
@@ -71,19 +60,6 @@ void Settle(const WatchedWindow& shown) {
         QTest::qWait(5);
 }
 
-bool Clicked(const EventLog& log, ControlId button) {
-    return std::any_of(log.begin(), log.end(), [button](const LoggedStep& logged) {
-        return logged.step == Step::Clicked && logged.control == button;
-    });
-}
-
-std::string Names(const std::vector<ControlId>& controls) {
-    std::string out = "[";
-    for (ControlId control : controls)
-        out += (out.size() > 1 ? ", " : "") + std::string(LayoutOf(control).name);
-    return out + "]";
-}
-
 // The invariants the log cannot show: which handler the event reached, the window's life,
 // modal boxes, and the focus.
 void CheckWindow(const WatchedWindow& shown, const EventLog& log, const SentEvent& sent,
@@ -93,14 +69,7 @@ void CheckWindow(const WatchedWindow& shown, const EventLog& log, const SentEven
         violations.emplace_back("Exit or closing left the window open");
     if (!exited && !(shown.window().isVisible() && shown.window().isEnabled()))
         violations.emplace_back("the window went away without Exit or closing");
-    std::vector<ControlId> ran;
-    for (const LoggedStep& logged : log)
-        if (logged.step == Step::Clicked)
-            ran.push_back(logged.control);
-    const std::vector<ControlId> owed =
-        sent.activates ? std::vector{*sent.activates} : std::vector<ControlId>{};
-    if (ran != owed)
-        violations.push_back("buttons clicked: " + Names(ran) + ", owed " + Names(owed));
+    CheckActivation(log, sent, violations);
     if (QApplication::activeModalWidget() != nullptr)
         violations.emplace_back("a modal window is open");
     const bool focusesFirstNumber =
@@ -110,43 +79,12 @@ void CheckWindow(const WatchedWindow& shown, const EventLog& log, const SentEven
         violations.emplace_back("the focus did not go to txtNum1");
 }
 
-// What a run exercised, so a pass that checked little shows it.
-struct Tally {
-    long clicks = 0;
-    long changes = 0;
-    long messages = 0;
-    long errors = 0;
-
-    void count(const EventLog& log) {
-        for (const LoggedStep& logged : log) {
-            clicks += logged.step == Step::Clicked ? 1 : 0;
-            changes += logged.step == Step::TextChanged ? 1 : 0;
-            messages += logged.step == Step::MessageShown ? 1 : 0;
-            errors += logged.step == Step::MessageShown && logged.text == u"error" ? 1 : 0;
-        }
-    }
-};
-
-std::string Report(std::uint64_t seed, long event, const std::deque<std::string>& recent,
-                   const std::vector<std::string>& violations) {
-    std::string out = "ORVANTE_MONKEY_SEED=" + std::to_string(seed) + ", event " +
-                      std::to_string(event) + "\nlast events:\n";
-    for (const std::string& sent : recent)
-        out += "  " + sent + "\n";
-    out += "broken:\n";
-    for (const std::string& violation : violations)
-        out += "  " + violation + "\n";
-    return out;
-}
-
 class MonkeyTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void randomEventsKeepEveryInvariant() {
-        const std::uint64_t seed = NumberFromEnvironment("ORVANTE_MONKEY_SEED", kDefaultSeed);
-        const auto count =
-            static_cast<long>(NumberFromEnvironment("ORVANTE_MONKEY_EVENTS", kDefaultEvents));
+        const auto [seed, count] = RunSettings::FromEnvironment();
         std::printf("monkey: ORVANTE_MONKEY_SEED=%llu, %ld events, results written with '%s'\n",
                     static_cast<unsigned long long>(seed), count,
                     qPrintable(QLocale().decimalPoint()));
@@ -160,11 +98,12 @@ private Q_SLOTS:
         clock.start();
         auto shown = std::make_unique<WatchedWindow>();
         RandomEvents events(seed);
-        std::deque<std::string> recent;
+        RecentEvents recent;
         long sent = 0;
         Tally tally;
         int windows = 1;
-        for (; sent < count && clock.elapsed() < kWallLimitMs; ++sent) {
+        const qint64 wallLimitMs = std::chrono::milliseconds(kWallLimit).count();
+        for (; sent < count && clock.elapsed() < wallLimitMs; ++sent) {
             QtComplaints::event = sent;
             const Boxes before = shown->boxes();
             std::vector<std::string> violations;
@@ -175,9 +114,7 @@ private Q_SLOTS:
             } catch (const std::exception& escaped) {
                 violations.push_back(std::string("an exception escaped: ") + escaped.what());
             }
-            recent.push_back(event.description);
-            if (recent.size() > kRecentShown)
-                recent.pop_front();
+            recent.add(event.description);
 
             const EventLog log = shown->takeLog();
             tally.count(log);
@@ -188,7 +125,7 @@ private Q_SLOTS:
                 violations.emplace_back("Qt reported a critical error");
             if (!violations.empty()) {
                 qInstallMessageHandler(QtComplaints::previous);
-                const std::string report = Report(seed, sent, recent, violations);
+                const std::string report = recent.report(seed, sent, violations);
                 std::fprintf(stderr, "%s", report.c_str());
                 QFAIL(report.c_str());
             }
@@ -199,11 +136,9 @@ private Q_SLOTS:
             }
         }
         qInstallMessageHandler(QtComplaints::previous);
-        std::printf("monkey: %ld events on %d windows in %lld ms (ORVANTE_MONKEY_SEED=%llu): "
-                    "%ld handler clicks, %ld box changes, %ld messages of which %ld \"error\"\n",
+        std::printf("monkey: %ld events on %d windows in %lld ms (ORVANTE_MONKEY_SEED=%llu): %s\n",
                     sent, windows, static_cast<long long>(clock.elapsed()),
-                    static_cast<unsigned long long>(seed), tally.clicks, tally.changes,
-                    tally.messages, tally.errors);
+                    static_cast<unsigned long long>(seed), tally.summary().c_str());
         QVERIFY(sent > 0);
     }
 
@@ -212,7 +147,7 @@ private Q_SLOTS:
         const auto run = [] {
             std::vector<std::string> sent;
             auto shown = std::make_unique<WatchedWindow>();
-            RandomEvents events(kDefaultSeed + 1);
+            RandomEvents events(kReplayedSeed);
             for (int i = 0; i < 200; ++i) {
                 const SentEvent event = events.sendNext(*shown);
                 Settle(*shown);

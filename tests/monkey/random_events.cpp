@@ -12,43 +12,53 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <algorithm>
-#include <array>
-#include <string_view>
-
 namespace orvante::monkey {
 namespace {
 
-struct NamedKey {
-    const char* name;
+struct QtKey {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
 };
 
-const std::array kEditingKeys{
-    NamedKey{"Backspace", Qt::Key_Backspace, Qt::NoModifier},
-    NamedKey{"Delete", Qt::Key_Delete, Qt::NoModifier},
-    NamedKey{"Left", Qt::Key_Left, Qt::NoModifier},
-    NamedKey{"Right", Qt::Key_Right, Qt::NoModifier},
-    NamedKey{"Home", Qt::Key_Home, Qt::NoModifier},
-    NamedKey{"Shift+End", Qt::Key_End, Qt::ShiftModifier},
-    NamedKey{"Space", Qt::Key_Space, Qt::NoModifier},
-    NamedKey{"Return", Qt::Key_Return, Qt::NoModifier},
-    NamedKey{"Escape", Qt::Key_Escape, Qt::NoModifier},
-    NamedKey{"Tab", Qt::Key_Tab, Qt::NoModifier},
-    NamedKey{"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
-    NamedKey{"Ctrl+A", Qt::Key_A, Qt::ControlModifier},
-    NamedKey{"Ctrl+X", Qt::Key_X, Qt::ControlModifier},
-    NamedKey{"Ctrl+C", Qt::Key_C, Qt::ControlModifier},
-    NamedKey{"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
-    NamedKey{"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
-    NamedKey{"Alt+F4", Qt::Key_F4, Qt::AltModifier},
-};
-
-// Digits and the characters of a number come most often, so boxes often hold real numbers.
-constexpr std::size_t kHugeText = 1 << 16;
-
-constexpr std::string_view kTyped = "0123456789012345678900.-+Ee,&HhOo $xa";
+QtKey QtKeyOf(EditingKey key) {
+    switch (key) {
+    case EditingKey::Backspace:
+        return {Qt::Key_Backspace, Qt::NoModifier};
+    case EditingKey::Delete:
+        return {Qt::Key_Delete, Qt::NoModifier};
+    case EditingKey::Left:
+        return {Qt::Key_Left, Qt::NoModifier};
+    case EditingKey::Right:
+        return {Qt::Key_Right, Qt::NoModifier};
+    case EditingKey::Home:
+        return {Qt::Key_Home, Qt::NoModifier};
+    case EditingKey::ShiftEnd:
+        return {Qt::Key_End, Qt::ShiftModifier};
+    case EditingKey::Space:
+        return {Qt::Key_Space, Qt::NoModifier};
+    case EditingKey::Return:
+        return {Qt::Key_Return, Qt::NoModifier};
+    case EditingKey::Escape:
+        return {Qt::Key_Escape, Qt::NoModifier};
+    case EditingKey::Tab:
+        return {Qt::Key_Tab, Qt::NoModifier};
+    case EditingKey::ShiftTab:
+        return {Qt::Key_Backtab, Qt::ShiftModifier};
+    case EditingKey::CtrlA:
+        return {Qt::Key_A, Qt::ControlModifier};
+    case EditingKey::CtrlX:
+        return {Qt::Key_X, Qt::ControlModifier};
+    case EditingKey::CtrlC:
+        return {Qt::Key_C, Qt::ControlModifier};
+    case EditingKey::CtrlZ:
+        return {Qt::Key_Z, Qt::ControlModifier};
+    case EditingKey::CtrlShiftZ:
+        return {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier};
+    case EditingKey::AltF4:
+        return {Qt::Key_F4, Qt::AltModifier};
+    }
+    return {Qt::Key_unknown, Qt::NoModifier};
+}
 
 std::string WidgetName(const QWidget& widget) {
     const QString name = widget.objectName();
@@ -68,105 +78,66 @@ std::optional<ControlId> ButtonOf(const QWidget& widget) {
 
 } // namespace
 
-std::size_t RandomEvents::below(std::size_t bound) {
-    return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random_);
-}
-
-const HostileText& RandomEvents::pickHostile() {
-    // A few megabytes a run: enough to see the window live with one, not enough to be slow.
-    if (below(150) == 0)
-        return MegabyteOfDigits();
-    return HostileTexts()[below(HostileTexts().size())];
-}
-
 SentEvent RandomEvents::sendNext(WatchedWindow& shown) {
     QWidget* focus = QApplication::focusWidget();
     QWidget& target = focus != nullptr ? *focus : static_cast<QWidget&>(shown.window());
-    // A box holding a megabyte gets a handful of events, then Clear, as a user would.
-    const Boxes boxes = shown.boxes();
-    if (std::max(boxes.num1.size(), boxes.num2.size()) > kHugeText && below(4) == 0) {
-        QWidget& clear = shown.control(ControlId::cmdClear);
-        QTest::mouseClick(&clear, Qt::LeftButton, {}, clear.rect().center());
-        return {"click cmdClear on a huge box", ControlId::cmdClear, ControlId::cmdClear};
-    }
-    const std::size_t roll = below(100);
-    if (roll < 34)
-        return typeCharacter(target);
-    if (roll < 56)
-        return pressEditingKey(target);
-    if (roll < 60)
-        return pressAltKey(target);
-    if (roll < 80)
-        return clickControl(shown);
-    if (roll < 90)
-        return pasteIntoFocus(target);
-    if (roll < 99)
-        return insertIntoBox(shown);
-    // The close event the title bar's close box sends; the window must not refuse it.
-    shown.window().close();
-    return {"close the window", {}, {}, true};
+    return std::visit([&](const auto& event) { return send(event, shown, target); },
+                      chooser_.next(shown.boxes()));
 }
 
-SentEvent RandomEvents::typeCharacter(QWidget& target) {
-    const char typed = kTyped[below(kTyped.size())];
-    QTest::keyClick(&target, typed);
-    return {std::string("type '") + typed + "' into " + WidgetName(target),
+SentEvent RandomEvents::send(const TypeCharacter& event, WatchedWindow&, QWidget& target) {
+    QTest::keyClick(&target, event.character);
+    return {std::string("type '") + event.character + "' into " + WidgetName(target),
             {},
-            typed == ' ' ? ButtonOf(target) : std::nullopt};
+            event.character == ' ' ? ButtonOf(target) : std::nullopt};
 }
 
-SentEvent RandomEvents::pressEditingKey(QWidget& target) {
-    const NamedKey& key = kEditingKeys[below(kEditingKeys.size())];
+SentEvent RandomEvents::send(const PressEditingKey& event, WatchedWindow&, QWidget& target) {
+    const QtKey key = QtKeyOf(event.key);
     QTest::keyClick(&target, key.key, key.modifiers);
     // Space presses the focused button; Enter and Esc belong to no button.
-    return {std::string(key.name) + " in " + WidgetName(target),
+    return {std::string(NameOf(event.key)) + " in " + WidgetName(target),
             {},
-            key.key == Qt::Key_Space ? ButtonOf(target) : std::nullopt};
+            event.key == EditingKey::Space ? ButtonOf(target) : std::nullopt};
 }
 
-SentEvent RandomEvents::pressAltKey(QWidget& target) {
-    // The access keys, the two menu entries, and any other letter, which selects nothing.
-    constexpr std::string_view kLetters = "CXFA";
-    const std::size_t pick = below(kLetters.size() + 1);
-    const char letter =
-        pick < kLetters.size() ? kLetters[pick] : static_cast<char>('A' + below(26));
-    QTest::keyClick(&target, static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')), Qt::AltModifier);
-    std::optional<ControlId> activates;
-    if (letter == 'C')
-        activates = ControlId::cmdClear;
-    if (letter == 'X')
-        activates = ControlId::cmdExit;
-    return {std::string("Alt+") + letter + " in " + WidgetName(target), {}, activates};
+SentEvent RandomEvents::send(const PressAltKey& event, WatchedWindow&, QWidget& target) {
+    QTest::keyClick(&target, static_cast<Qt::Key>(Qt::Key_A + (event.letter - 'A')),
+                    Qt::AltModifier);
+    return {std::string("Alt+") + event.letter + " in " + WidgetName(target),
+            {},
+            ButtonWithAccessKey(static_cast<char16_t>(event.letter))};
 }
 
-SentEvent RandomEvents::clickControl(WatchedWindow& shown) {
-    const std::size_t menuEntries = kFrmCalcMenuBar.size();
-    const std::size_t pick = below(kFrmCalcControls.size() + menuEntries);
-    if (pick < kFrmCalcControls.size()) {
-        const ControlId id = kFrmCalcControls[pick].id;
-        QWidget& control = shown.control(id);
-        QTest::mouseClick(&control, Qt::LeftButton, {}, control.rect().center());
-        return {"click " + WidgetName(control), id, ButtonOf(control)};
-    }
+SentEvent RandomEvents::send(const ClickControl& event, WatchedWindow& shown, QWidget&) {
+    QWidget& control = shown.control(event.control);
+    QTest::mouseClick(&control, Qt::LeftButton, {}, control.rect().center());
+    return {"click " + WidgetName(control), event.control, ButtonOf(control)};
+}
+
+SentEvent RandomEvents::send(const ClickMenuEntry& event, WatchedWindow& shown, QWidget&) {
     QMenuBar& bar = *shown.window().menuBar();
-    QAction* entry = bar.actions().at(static_cast<qsizetype>(pick - kFrmCalcControls.size()));
+    QAction* entry = bar.actions().at(static_cast<qsizetype>(event.entry));
     QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(entry).center());
     return {"click menu " + entry->objectName().toStdString(), {}, {}};
 }
 
-SentEvent RandomEvents::pasteIntoFocus(QWidget& target) {
-    const HostileText& hostile = pickHostile();
-    QApplication::clipboard()->setText(QString::fromStdU16String(hostile.text));
+SentEvent RandomEvents::send(const PasteIntoFocus& event, WatchedWindow&, QWidget& target) {
+    QApplication::clipboard()->setText(QString::fromStdU16String(event.text->text));
     QTest::keyClick(&target, Qt::Key_V, Qt::ControlModifier);
-    return {std::string("paste ") + hostile.name + " into " + WidgetName(target), {}, {}};
+    return {std::string("paste ") + event.text->name + " into " + WidgetName(target), {}, {}};
 }
 
-SentEvent RandomEvents::insertIntoBox(WatchedWindow& shown) {
-    const HostileText& hostile = pickHostile();
-    QLineEdit& box = shown.box(below(2) == 0 ? ControlId::txtNum1 : ControlId::txtNum2);
-    // As an input method would: at the caret, over any selection.
-    box.insert(QString::fromStdU16String(hostile.text));
-    return {std::string("insert ") + hostile.name + " into " + WidgetName(box), {}, {}};
+SentEvent RandomEvents::send(const InsertIntoBox& event, WatchedWindow& shown, QWidget&) {
+    QLineEdit& box = shown.box(event.box);
+    box.insert(QString::fromStdU16String(event.text->text));
+    return {std::string("insert ") + event.text->name + " into " + WidgetName(box), {}, {}};
+}
+
+SentEvent RandomEvents::send(const CloseWindow&, WatchedWindow& shown, QWidget&) {
+    // The close event the title bar's close box sends; the window must not refuse it.
+    shown.window().close();
+    return {"close the window", {}, {}, true};
 }
 
 } // namespace orvante::monkey

@@ -1,0 +1,122 @@
+// The Win32 monkey must be seen to fail: each row plants one fault in the real window, as a
+// subclass between Windows and frmCalc's own procedure, and the run must stop at it with a
+// report that names the seed and the broken invariant.
+
+#include "tests/support/row_name.h"
+#include "tests/win32/monkey/win32_monkey.h"
+#include "window/win32/controls_from_layout.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace orvante::win32::testing {
+namespace {
+
+using orvante::testing::PrintTo;
+using ::testing::HasSubstr;
+
+constexpr UINT_PTR kFaultSubclassId = 0x46415554; // "FAUT"
+
+HWND ControlOf(HWND frame, ControlId id) {
+    return GetDlgItem(frame, CommandIdOf(id));
+}
+
+bool IsNotification(HWND frame, WPARAM wParam, LPARAM lParam, ControlId from, UINT code) {
+    return HIWORD(wParam) == code && reinterpret_cast<HWND>(lParam) == ControlOf(frame, from);
+}
+
+template <LRESULT (*Fault)(HWND, UINT, WPARAM, LPARAM)>
+LRESULT CALLBACK FaultProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                UINT_PTR subclassId, DWORD_PTR) noexcept {
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(window, FaultProcedure<Fault>, subclassId);
+    return Fault(window, message, wParam, lParam);
+}
+
+// Puts the fault between Windows and the window's own procedure.
+template <LRESULT (*Fault)(HWND, UINT, WPARAM, LPARAM)> void Plant(HWND window) {
+    SetWindowSubclass(window, FaultProcedure<Fault>, kFaultSubclassId, 0);
+}
+
+// The result box writes every result without its last character.
+LRESULT ResultCutShort(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SETTEXT && lParam != 0) {
+        std::wstring text(reinterpret_cast<const wchar_t*>(lParam));
+        if (text.size() > 1) {
+            text.pop_back();
+            return DefSubclassProc(box, message, wParam, reinterpret_cast<LPARAM>(text.c_str()));
+        }
+    }
+    return DefSubclassProc(box, message, wParam, lParam);
+}
+
+// txtNum2's changes never reach the window, so its check never runs.
+LRESULT SecondBoxUnheard(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND &&
+        IsNotification(frame, wParam, lParam, ControlId::txtNum2, EN_CHANGE))
+        return 0;
+    return DefSubclassProc(frame, message, wParam, lParam);
+}
+
+// Exit's click is lost.
+LRESULT ExitUnheard(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND &&
+        IsNotification(frame, wParam, lParam, ControlId::cmdExit, BN_CLICKED))
+        return 0;
+    return DefSubclassProc(frame, message, wParam, lParam);
+}
+
+// After Clear the focus lands in the second box.
+LRESULT ClearFocusesSecondBox(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = DefSubclassProc(frame, message, wParam, lParam);
+    if (message == WM_COMMAND &&
+        IsNotification(frame, wParam, lParam, ControlId::cmdClear, BN_CLICKED))
+        SetFocus(ControlOf(frame, ControlId::txtNum2));
+    return result;
+}
+
+// Esc, which belongs to no button, runs cmdPlus.
+LRESULT EscapeAdds(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
+        const HWND plus = ControlOf(frame, ControlId::cmdPlus);
+        return SendMessageW(frame, WM_COMMAND,
+                            MAKEWPARAM(CommandIdOf(ControlId::cmdPlus), BN_CLICKED),
+                            reinterpret_cast<LPARAM>(plus));
+    }
+    return DefSubclassProc(frame, message, wParam, lParam);
+}
+
+struct FaultRow {
+    const char* name;
+    WatchedFrmCalc::Sabotage plant;
+    const char* reported;
+};
+
+class PlantedFault : public ::testing::TestWithParam<FaultRow> {};
+
+TEST_P(PlantedFault, StopsTheRunWithTheSeedAndTheBrokenInvariant) {
+    const FaultRow& row = GetParam();
+    monkey::RunSettings settings = monkey::RunSettings::FromEnvironment();
+    settings.events = 3000;
+    const MonkeyOutcome outcome = RunWin32Monkey(settings, row.plant);
+    EXPECT_THAT(outcome.failure, HasSubstr("ORVANTE_MONKEY_SEED=" + std::to_string(settings.seed)));
+    EXPECT_THAT(outcome.failure, HasSubstr(row.reported));
+    std::printf("%s: stopped after %ld events\n", row.name, outcome.sent);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Win32Monkey, PlantedFault, ::testing::Values(
+    FaultRow{"ResultCutShort",
+             [](HWND frame) { Plant<ResultCutShort>(ControlOf(frame, ControlId::txtResult)); },
+             ", owed txtResult="},
+    FaultRow{"SecondBoxUnheard", Plant<SecondBoxUnheard>, "txtNum2 became"},
+    FaultRow{"ExitUnheard", Plant<ExitUnheard>, "Exit or closing left the window open"},
+    FaultRow{"ClearFocusesSecondBox", Plant<ClearFocusesSecondBox>, "the focus did not go to txtNum1"},
+    FaultRow{"EscapeAdds", Plant<EscapeAdds>, "buttons clicked: [cmdPlus], owed []"}),
+    orvante::testing::RowName{});
+// clang-format on
+
+} // namespace
+} // namespace orvante::win32::testing

@@ -1,0 +1,26 @@
+#pragma once
+
+// The monkey's run on the Win32 window: seeded random events, each checked by the shared
+// invariant checker and by the window's own checks, a fresh window after each Exit or close.
+
+#include "tests/monkey/run_record.h"
+#include "tests/win32/monkey/watched_frm_calc.h"
+
+#include <string>
+
+namespace orvante::win32::testing {
+
+struct MonkeyOutcome {
+    long sent = 0;
+    int windows = 0;
+    monkey::Tally tally;
+    // The report of the first event that broke an invariant, seed first; empty when none did.
+    std::string failure;
+};
+
+// Stops at the first broken invariant, after settings.events events, or at the wall limit.
+// sabotage, if any, is applied to every window the run opens.
+MonkeyOutcome RunWin32Monkey(const monkey::RunSettings& settings,
+                             const WatchedFrmCalc::Sabotage& sabotage = {});
+
+} // namespace orvante::win32::testing

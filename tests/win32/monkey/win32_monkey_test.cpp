@@ -1,0 +1,63 @@
+// The monkey on the Win32 frmCalc: thousands of seeded random user events delivered as input
+// messages through the application's RouteMessage, with every invariant checked after each one.
+//
+// The seed is fixed so every CI run sends the same events. To replay a failure, or to try
+// other events, set ORVANTE_MONKEY_SEED (decimal) before running the test; ORVANTE_MONKEY_EVENTS
+// sets how many events to send. Under Wine both pass from the Unix environment. The seed is
+// printed at the start and with every failure.
+
+#include "tests/win32/monkey/win32_events.h"
+#include "tests/win32/monkey/win32_monkey.h"
+
+#include <chrono>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvante::win32::testing {
+namespace {
+
+constexpr std::uint64_t kReplayedSeed = 20261214;
+
+TEST(Win32Monkey, RandomEventsKeepEveryInvariant) {
+    const monkey::RunSettings settings = monkey::RunSettings::FromEnvironment();
+    std::printf("monkey: ORVANTE_MONKEY_SEED=%llu, %ld events\n",
+                static_cast<unsigned long long>(settings.seed), settings.events);
+    std::fflush(stdout);
+    const auto start = std::chrono::steady_clock::now();
+    const MonkeyOutcome outcome = RunWin32Monkey(settings);
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
+    if (!outcome.failure.empty()) {
+        std::fprintf(stderr, "%s", outcome.failure.c_str());
+        FAIL() << outcome.failure;
+    }
+    std::printf("monkey: %ld events on %d windows in %lld ms (ORVANTE_MONKEY_SEED=%llu): %s\n",
+                outcome.sent, outcome.windows, static_cast<long long>(elapsed.count()),
+                static_cast<unsigned long long>(settings.seed), outcome.tally.summary().c_str());
+    EXPECT_GT(outcome.sent, 0);
+}
+
+// A printed seed is only worth having if it brings back the same events.
+TEST(Win32Monkey, TheSameSeedSendsTheSameEvents) {
+    const auto run = [] {
+        std::vector<std::string> sent;
+        auto shown = std::make_unique<WatchedFrmCalc>();
+        Win32Events events(kReplayedSeed);
+        for (int i = 0; i < 200; ++i) {
+            sent.push_back(events.sendNext(*shown).description);
+            shown->takeLog();
+            if (!IsWindow(shown->frameWindow())) {
+                shown.reset();
+                shown = std::make_unique<WatchedFrmCalc>();
+            }
+        }
+        return sent;
+    };
+    EXPECT_EQ(run(), run());
+}
+
+} // namespace
+} // namespace orvante::win32::testing
