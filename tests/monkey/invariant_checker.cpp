@@ -1,6 +1,5 @@
 #include "tests/monkey/invariant_checker.h"
 
-#include "calc/arithmetic.h"
 #include "calc/failure.h"
 #include "calc/number_text.h"
 #include "tests/support/operation_buttons.h"

@@ -1,5 +1,6 @@
 #include "tests/win32/frm_calc_fixture.h"
 
+#include "tests/win32/held_modifiers.h"
 #include "window/win32/message_loop.h"
 
 #include <functional>
@@ -69,14 +70,8 @@ void FrmCalcFixture::pressKey(UINT virtualKey) {
 }
 
 void FrmCalcFixture::pressShifted(UINT virtualKey) {
-    BYTE keys[256]{};
-    GetKeyboardState(keys);
-    const BYTE shiftBefore = keys[VK_SHIFT];
-    keys[VK_SHIFT] |= 0x80;
-    SetKeyboardState(keys);
+    const HeldModifiers shift(kShift);
     pressKey(virtualKey);
-    keys[VK_SHIFT] = shiftBefore;
-    SetKeyboardState(keys);
 }
 
 void FrmCalcFixture::pressAlt(char16_t letter) {

@@ -1,6 +1,7 @@
 #include "tests/win32/monkey/win32_events.h"
 
 #include "tests/monkey/hostile_texts.h"
+#include "tests/win32/held_modifiers.h"
 #include "tests/win32/monkey/watched_frm_calc.h"
 #include "window/frm_calc_layout.h"
 #include "window/win32/controls_from_layout.h"
@@ -25,13 +26,6 @@ constexpr std::size_t kLongestPasted = 4096;
 std::u16string_view Pasted(const monkey::HostileText& text) {
     return std::u16string_view(text.text).substr(0, kLongestPasted);
 }
-
-enum Modifier : unsigned {
-    kNone = 0,
-    kShift = 1,
-    kControl = 2,
-    kAlt = 4,
-};
 
 struct VirtualKey {
     UINT code;
@@ -103,36 +97,6 @@ LPARAM KeyParameter(UINT code, unsigned modifiers, bool release) {
         parameter |= (LPARAM{1} << 30) | (LPARAM{1} << 31);
     return parameter;
 }
-
-// Shift, Ctrl and Alt held in this thread's keyboard state, where TranslateMessage, the dialog
-// manager and the edits look for them, for as long as the object lives.
-class HeldModifiers {
-public:
-    explicit HeldModifiers(unsigned modifiers) {
-        GetKeyboardState(before_.data());
-        std::array<BYTE, 256> held = before_;
-        const auto hold = [&held](int key) { held[static_cast<std::size_t>(key)] = 0x80; };
-        if ((modifiers & kShift) != 0) {
-            hold(VK_SHIFT);
-            hold(VK_LSHIFT);
-        }
-        if ((modifiers & kControl) != 0) {
-            hold(VK_CONTROL);
-            hold(VK_LCONTROL);
-        }
-        if ((modifiers & kAlt) != 0) {
-            hold(VK_MENU);
-            hold(VK_LMENU);
-        }
-        SetKeyboardState(held.data());
-    }
-    ~HeldModifiers() { SetKeyboardState(before_.data()); }
-    HeldModifiers(const HeldModifiers&) = delete;
-    HeldModifiers& operator=(const HeldModifiers&) = delete;
-
-private:
-    std::array<BYTE, 256> before_{};
-};
 
 // Where a keyboard's messages go: the focus, or the active window when nothing has it.
 HWND KeyboardTarget(const WatchedFrmCalc& shown) {
