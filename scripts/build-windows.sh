@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/apt-packages.sh
-scripts/install-deps.sh "${CORE_PACKAGES[@]}" g++-mingw-w64-i686-posix python3
+scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${MINGW32_PACKAGES[@]}"
 
 cmake --preset mingw32
 cmake --build --preset mingw32 --target orvante_win32

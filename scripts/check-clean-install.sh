@@ -7,7 +7,8 @@
 #   scripts/check-clean-install.sh [DEB]   (default: the one scripts/package.sh builds)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh debootstrap xvfb x11-utils imagemagick python3
+source scripts/lib/apt-packages.sh
+scripts/install-deps.sh "${CLEAN_INSTALL_PACKAGES[@]}" "${VIRTUAL_DISPLAY_PACKAGES[@]}"
 [ "$(id -u)" -eq 0 ] || { echo "clean-install: needs root (debootstrap, chroot)" >&2; exit 1; }
 
 deb=${1:-$(scripts/package.sh | grep '\.deb$')}
@@ -53,19 +54,9 @@ mkdir -m 700 "$root/tmp/runtime"
 in_root DISPLAY="$DISPLAY" XDG_RUNTIME_DIR=/tmp/runtime QT_QPA_PLATFORM=xcb /usr/bin/orvante \
     >"$work/app.log" 2>&1 &
 app_pid=$!
-window=""
-for _ in $(seq 100); do
-    window=$(xwininfo -root -tree 2>/dev/null | awk '/"Calculator"/ { print $1; exit }')
-    [ -n "$window" ] && break
-    kill -0 "$app_pid" 2>/dev/null || { cat "$work/app.log" >&2; echo "clean-install: orvante ended at start" >&2; exit 1; }
-    sleep 0.2
-done
-[ -n "$window" ] || { cat "$work/app.log" >&2; echo "clean-install: no window within 20 s" >&2; exit 1; }
-# Let the first paint reach the server.
-sleep 1
+window=$(wait_for_window Calculator 20 "$app_pid") || { cat "$work/app.log" >&2; exit 1; }
 screenshot="${ORVANTE_CLEAN_INSTALL_SHOT:-$PWD/build/release/clean-install-window.png}"
-mkdir -p "$(dirname "$screenshot")"
-timeout 20 import -window "$window" "$screenshot"
+save_window_picture "$window" "$screenshot" >/dev/null
 convert "$screenshot" "$work/window.ppm"
 python3 tests/package/label_unclipped.py "$work/window.ppm"
 echo "clean-install: passed in $((SECONDS - started)) s; the window as installed: $screenshot"

@@ -5,8 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/apt-packages.sh
-scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${QT_PACKAGES[@]}" dpkg-dev python3 \
-    g++-mingw-w64-i686-posix nsis >&2
+scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}" >&2
 
 # File times in the packages are the commit's, so two builds of one commit give the same bytes.
 if [ -z "${SOURCE_DATE_EPOCH:-}" ] && git rev-parse --git-dir >/dev/null 2>&1; then

@@ -5,8 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/apt-packages.sh
-# Xvfb is the virtual X server; xwininfo finds the window; ImageMagick's import takes the shot.
-VIRTUAL_DISPLAY_PACKAGES=(xvfb x11-utils imagemagick)
 scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${QT_PACKAGES[@]}" "${VIRTUAL_DISPLAY_PACKAGES[@]}"
 
 cmake --preset release >/dev/null
@@ -39,21 +37,7 @@ export XDG_RUNTIME_DIR="$runtime_dir"
 QT_QPA_PLATFORM=xcb "$app" &
 app_pid=$!
 
-window=""
-for _ in $(seq 75); do
-    window="$(xwininfo -root -tree 2>/dev/null | awk '/"Calculator"/ { print $1; exit }')"
-    [ -n "$window" ] && break
-    kill -0 "$app_pid" 2>/dev/null || { echo "run: the calculator ended before it showed its window" >&2; exit 1; }
-    sleep 0.2
-done
-if [ -z "$window" ]; then
-    echo "run: the calculator's window did not appear within 15 seconds" >&2
-    exit 1
-fi
-# Let the first paint reach the server.
-sleep 1
-timeout 20 import -window "$window" "$screenshot"
-geometry="$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-    /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { print w "x" h " at " x "," y }')"
+window="$(wait_for_window Calculator 15 "$app_pid")"
+geometry="$(save_window_picture "$window" "$screenshot")"
 echo "$screenshot"
 echo "run: no display here, so ORVANTE ran on virtual X server ${DISPLAY} (1024x768); its window (${geometry}) is saved in the PNG above, and the calculator and the server are stopped again."

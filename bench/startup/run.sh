@@ -5,9 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib/apt-packages.sh
-scripts/install-deps.sh "${CORE_PACKAGES[@]}" qt6-base-dev libx11-dev xvfb python3
+scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${STARTUP_BENCH_PACKAGES[@]}"
 if [ "${1:-}" = "--install-peers" ]; then
-    scripts/install-deps.sh x11-apps galculator kcalc qalculate-gtk gnome-calculator dbus
+    scripts/install-deps.sh "${PEER_CALCULATOR_PACKAGES[@]}"
 fi
 cmake --preset release >/dev/null
 cmake --build --preset release

@@ -6,4 +6,4 @@ set(CMAKE_SYSTEM_PROCESSOR x86)
 set(orvante_mingw_triple i686-w64-mingw32)
 include("${CMAKE_CURRENT_LIST_DIR}/mingw-common.cmake")
 
-set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine-run.sh;win32")
+set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/../../scripts/wine/wine-run.sh;win32")

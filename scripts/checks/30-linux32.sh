@@ -5,7 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib/apt-packages.sh
-LINUX32_PACKAGES=(g++-i686-linux-gnu qemu-user-static)
 scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${LINUX32_PACKAGES[@]}"
 
 cmake --workflow --preset linux32

@@ -1,20 +1,19 @@
 #!/usr/bin/env bash
 # Both Windows builds under Wine, on a private Xvfb display, in one throwaway Wine prefix with one
-# persistent server for the whole run:
+# persistent server for the whole run (scripts/wine/ holds every Wine step):
 # - the 64-bit build: the core tests (each case its own test) and the GUI tests;
 # - the 32-bit release build: ORVANTE.exe's static check, each test program once as a whole under
 #   the 32-bit Wine (which runs under qemu-i386 here, about a minute per process start), and
 #   ORVANTE.exe itself: started, its window seen and pictured, closed with WM_CLOSE;
 # - the installer made from that build: installed, started, upgraded and uninstalled as a user
-#   would (scripts/lib/installer-round-trip.sh).
-# One prefix serves both, because with the 32-bit Wine installed every prefix holds both halves.
+#   would.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib/apt-packages.sh
-scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
-scripts/lib/i386-emulation.sh --wine
+scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${VIRTUAL_DISPLAY_PACKAGES[@]}"
+scripts/wine/i386-emulation.sh --wine
 source scripts/lib/virtual-display.sh
-source cmake/toolchains/wine-paths.sh
+source scripts/wine/wine-paths.sh
 
 step() {
     local start=$SECONDS
@@ -32,25 +31,14 @@ trap cleanup EXIT
 start_virtual_display 1024x768x24
 
 export ORVANTE_WINEPREFIX="$work/prefix" WINEPREFIX="$work/prefix"
-step cmake/toolchains/wine-prefix.sh "$WINEPREFIX"
-# One server for every test program, and the session's services started before ctest times
-# anything; the boot is retried, since services sometimes crash under emulation.
-"$WINESERVER" -p
-boot_session() {
-    for attempt in 1 2 3; do
-        timeout 600 "$WINE64" wineboot >/dev/null 2>&1 && return 0
-        echo "40-windows: the Wine session did not boot (attempt $attempt)" >&2
-    done
-    return 1
-}
-step boot_session
+step scripts/wine/wine-prefix.sh "$WINEPREFIX" --session
 
 # Two builds and two tests at a time, as before the 32-bit Wine; more would only fight over
 # the cores with the emulated programs.
 export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-2}" CTEST_PARALLEL_LEVEL=2
 step cmake --workflow --preset mingw64
 step cmake --workflow --preset mingw32
-step scripts/lib/orvante-exe-smoke.sh build/mingw32/app/win32/ORVANTE.exe \
+step scripts/wine/orvante-exe-smoke.sh build/mingw32/app/win32/ORVANTE.exe \
     build/mingw32/ORVANTE-window.png
 # The installer, as package.sh makes it, from the program just tested; CPack names it.
 build_installer() {
@@ -59,5 +47,5 @@ build_installer() {
 }
 step build_installer
 installer="$(grep -- '-setup\.exe$' build/mingw32/packages.txt)"
-step scripts/lib/installer-round-trip.sh "$installer" build/mingw32/app/win32/ORVANTE.exe \
+step scripts/wine/installer-round-trip.sh "$installer" build/mingw32/app/win32/ORVANTE.exe \
     build/mingw32/ORVANTE-installed-window.png

@@ -6,7 +6,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib/apt-packages.sh
-FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
 
 seconds="${ORVANTE_FUZZ_SECONDS:-60}"

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib/apt-packages.sh
-scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${DEB_LINT_PACKAGES[@]}" file desktop-file-utils appstream unzip
+scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${PACKAGE_CHECK_PACKAGES[@]}"
 
 packages=$(scripts/package.sh)
 echo "packages:"

@@ -1,8 +1,9 @@
-# Starts a private virtual X server (Xvfb); sourced by the scripts that need one.
+# A private virtual X server (Xvfb) and the windows on it; sourced by the scripts that need one.
 #   start_virtual_display [WIDTHxHEIGHTxDEPTH]
 # exports DISPLAY and sets VIRTUAL_DISPLAY_PID; stop_virtual_display stops it again (call it
 # from the caller's EXIT trap). Xvfb picks a free display number itself and reports it.
-# Needs the Debian package xvfb.
+# wait_for_window and save_window_picture, below, find a program's window and picture it.
+# Needs VIRTUAL_DISPLAY_PACKAGES (scripts/lib/apt-packages.sh).
 
 VIRTUAL_DISPLAY_PID=""
 
@@ -34,4 +35,36 @@ stop_virtual_display() {
         wait "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
         VIRTUAL_DISPLAY_PID=""
     fi
+}
+
+# Waits until a window titled exactly TITLE is on the display and prints its X id:
+#   wait_for_window TITLE SECONDS [PID]
+# Gives up when SECONDS pass, or at once when the process PID (the window's owner) ends.
+wait_for_window() {
+    local title="$1" seconds="$2" pid="${3:-}" deadline window
+    deadline=$((SECONDS + seconds))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        window="$(xwininfo -root -tree 2>/dev/null |
+            awk -v title="\"$title\": " 'index($0, title) { print $1; exit }')"
+        [ -n "$window" ] && { echo "$window"; return 0; }
+        if [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null; then
+            echo "virtual display: the program ended before its window \"$title\" appeared" >&2
+            return 1
+        fi
+        sleep 0.2
+    done
+    echo "virtual display: no window \"$title\" within $seconds seconds" >&2
+    return 1
+}
+
+# Saves what a window shows as a PNG and prints its size and place on the screen:
+#   save_window_picture WINDOW FILE [SETTLE_SECONDS]
+# waiting SETTLE_SECONDS (1 by default) first, for the first paint to reach the server.
+save_window_picture() {
+    local window="$1" file="$2" settle="${3:-1}"
+    sleep "$settle"
+    mkdir -p "$(dirname "$file")"
+    timeout 60 import -window "$window" "$file"
+    xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { print w "x" h " at " x "," y }'
 }

@@ -10,7 +10,8 @@ cd "$(dirname "$0")/../.."
 as_root=()
 [ "$(id -u)" -ne 0 ] && as_root=(sudo)
 
-scripts/install-deps.sh qemu-user-static binfmt-support
+source scripts/lib/apt-packages.sh
+scripts/install-deps.sh "${I386_EMULATION_PACKAGES[@]}"
 
 binfmt=/proc/sys/fs/binfmt_misc
 if [ ! -e "$binfmt/register" ]; then
@@ -44,5 +45,5 @@ if [ "${1:-}" = "--wine" ]; then
         # The i386 package lists, which install-deps would not fetch when nothing is missing.
         "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=900 update -qq
     fi
-    scripts/install-deps.sh wine32:i386
+    scripts/install-deps.sh "${WINE32_PACKAGES[@]}"
 fi

@@ -12,7 +12,7 @@
 # program, and the uninstaller with the copy of itself it hands over to.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-source "$here/../../cmake/toolchains/wine-paths.sh"
+source "$here/wine-paths.sh"
 setup="$(realpath "$1")"
 expected_exe="$(realpath "$2")"
 screenshot="${3:-$(dirname "$setup")/ORVANTE-installed-window.png}"
