@@ -12,12 +12,12 @@
 namespace orvante {
 namespace {
 
-using testing::kHousekeepingButtons;
-using testing::kOperationButtons;
+using test::kHousekeepingButtons;
+using test::kOperationButtons;
 
 bool IsOperationButton(ControlId id) {
     return std::ranges::any_of(kOperationButtons,
-                               [id](const testing::OperationButton& b) { return b.button == id; });
+                               [id](const test::OperationButton& b) { return b.button == id; });
 }
 
 TEST(ControlTables, EveryPushButtonIsWiredToItsClick) {
@@ -46,7 +46,7 @@ TEST(ControlTables, EveryPushButtonIsAnOperationOrHousekeeping) {
             << " must be in exactly one of kOperationButtons and kHousekeepingButtons "
                "(tests/support/operation_buttons.h)";
     }
-    for (const testing::OperationButton& operation : kOperationButtons)
+    for (const test::OperationButton& operation : kOperationButtons)
         EXPECT_EQ(LayoutOf(operation.button).kind, ControlKind::PushButton)
             << LayoutOf(operation.button).name << " is listed as an operation but is no button";
 }
@@ -54,9 +54,9 @@ TEST(ControlTables, EveryPushButtonIsAnOperationOrHousekeeping) {
 // kSevenAndTwo gives every operation a different result, so a crossed wire shows; the core, the
 // Win32 window and the fuzz seeds all run it.
 TEST(ControlTables, EveryOperationButtonHasItsRowInTheOperationTable) {
-    for (const testing::OperationButton& operation : kOperationButtons) {
+    for (const test::OperationButton& operation : kOperationButtons) {
         const auto rows = std::ranges::count_if(
-            testing::kSevenAndTwo, [&](const auto& row) { return row.button == operation.button; });
+            test::kSevenAndTwo, [&](const auto& row) { return row.button == operation.button; });
         EXPECT_EQ(rows, 1) << LayoutOf(operation.button).name
                            << " needs one row in kSevenAndTwo (tests/support/operation_rows.h)";
     }

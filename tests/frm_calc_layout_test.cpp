@@ -12,7 +12,7 @@
 namespace orvante {
 namespace {
 
-using testing::PrintableText;
+using test::PrintableText;
 
 struct PinnedControl {
     const char* name;
@@ -29,7 +29,7 @@ struct PinnedControl {
     std::u16string_view accessibleName;
 };
 
-using testing::PrintTo;
+using test::PrintTo;
 
 constexpr auto kBox = ControlKind::TextBox;
 constexpr auto kButton = ControlKind::PushButton;
@@ -86,7 +86,7 @@ TEST_P(FrmCalcControlRow, MatchesTheTableRowAtItsTabIndex) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pinned, FrmCalcControlRow, ::testing::ValuesIn(kPinnedControls),
-                         testing::RowName{});
+                         test::RowName{});
 
 TEST(FrmCalcWindowRow, IsTheCalculatorWithItsClientSizeAndBackground) {
     EXPECT_EQ(kFrmCalc.name, "frmCalc");

@@ -21,10 +21,10 @@ namespace orvante {
 namespace {
 
 // Rows print as their names.
-using testing::PrintTo;
+using test::PrintTo;
 
+using test::FakeWindow;
 using ::testing::ElementsAre;
-using testing::FakeWindow;
 using ::testing::IsEmpty;
 
 constexpr std::size_t kMegabyte = 1'000'000;
@@ -32,13 +32,13 @@ const std::u16string kNul(1, u'\0');
 const std::u16string kLoneHighSurrogate(1, char16_t{0xD800});
 const std::u16string kLoneLowSurrogate(1, char16_t{0xDC00});
 
-using testing::NumberFromTextOverflows;
-using testing::NumberFromTextReads;
-using testing::OperationCase;
-using testing::OperationWrites;
-using testing::OverflowCase;
-using testing::ReadCase;
-using testing::Repeat;
+using test::NumberFromTextOverflows;
+using test::NumberFromTextReads;
+using test::OperationCase;
+using test::OperationWrites;
+using test::OverflowCase;
+using test::ReadCase;
+using test::Repeat;
 
 // Only blank, tab and line feed are removed; every other character, however blank it looks,
 // stops reading like a letter does.
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"NulInsideTheExponent", u"1E" + kNul + u"5", 1},
         ReadCase{"NulBetweenSignAndDigit", u"-" + kNul + u"5", 0},
         ReadCase{"VerticalTabStops", u"1\v2", 1}, ReadCase{"FormFeedStops", u"1\f2", 1}),
-    testing::RowName());
+    test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(Surrogates, NumberFromTextReads,
                          ::testing::Values(
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Surrogates, NumberFromTextReads,
                                       u"5" + kLoneHighSurrogate + u"1", 5},
                              ReadCase{"LoneLowSurrogateFirst", kLoneLowSurrogate + u"5", 0},
                              ReadCase{"EmojiBetweenDigits", u"1\U0001F6002", 1}),
-                         testing::RowName());
+                         test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     DirectionMarks, NumberFromTextReads,
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LeftToRightMarkInside", u"4\u200E2", 4},
         ReadCase{"ArabicLetterMarkBeforeSign", u"\u061C-3", 0},
         ReadCase{"RightToLeftOverrideFirst", u"\u202E21", 0}),
-    testing::RowName());
+    test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(LookAlikes, NumberFromTextReads,
                          ::testing::Values(
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(LookAlikes, NumberFromTextReads,
                              ReadCase{"MinusSignIsNoHyphen", u"\u22125", 0},
                              ReadCase{"ArabicIndicDigits", u"\u0661\u0662", 0},
                              ReadCase{"SuperscriptExponent", u"1E\u00B2", 1}),
-                         testing::RowName());
+                         test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     HugeTexts, NumberFromTextReads,
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Just short of that midpoint still rounds down to the largest double.
         ReadCase{"JustShortOfTheMidpointAboveTheLargest", u"1.7976931348623158079E308", DBL_MAX},
         ReadCase{"ThirtyDigitExponentOfLeadingZeros", u"1E" + Repeat(u'0', 29) + u"5", 100000}),
-    testing::RowName());
+    test::RowName());
 
 // Megabyte texts are made when their row runs, not when the rows are listed, since every test
 // process lists every row.
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         MegabyteRead{"MegabyteOfDigits", [] { return Repeat(u'9', kMegabyte); }, std::nullopt},
         MegabyteRead{"HexMegabyteOfDigits", [] { return u"&H" + Repeat(u'F', kMegabyte); },
                      std::nullopt}),
-    testing::RowName());
+    test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     HostileEdges, NumberFromTextOverflows,
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // text, typed back in, is out of range.
                       OverflowCase{"WrittenLargestDouble", u"1.79769313486232E+308"},
                       OverflowCase{"WrittenLargestNegativeDouble", u"-1.79769313486232E+308"}),
-    testing::RowName());
+    test::RowName());
 
 TEST(HostileText, TheLargestDoubleIsWrittenPastItself) {
     const std::u16string written = TextFromNumber(1.7976931348623157E308);
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         OperationCase{"MinusZeroCubed", u"-0", u"3", ControlId::cmdExp, u"0"},
         OperationCase{"NegativeProductUnderflows", u"-1E-300", u"1E-300", ControlId::cmdMult, u"0"},
         OperationCase{"HexMinusOneSquared", u"&HFFFF", u"2", ControlId::cmdExp, u"1"}),
-    testing::RowName());
+    test::RowName());
 
 // A pasted megabyte that overflows stops the handler; both boxes keep every character.
 TEST(HostileOperands, MegabyteThatOverflowsIsKeptWhole) {
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HostilePaste{"MinusZero", u"-0", {kError}},
                       HostilePaste{"HexMinusOne", u"&HFFFF", {}},
                       HostilePaste{"OutOfRange", u"1E999", {kOverflow}}),
-    testing::RowName());
+    test::RowName());
 
 TEST(PastingIntoTheSecondBox, MegabyteOfDigitsReportsOverflowAndIsKeptWhole) {
     const std::u16string pasted = Repeat(u'1', kMegabyte);

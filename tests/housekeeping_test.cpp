@@ -11,10 +11,10 @@ namespace orvante {
 namespace {
 
 // Rows print as their names.
-using testing::PrintTo;
+using test::PrintTo;
 
+using test::FakeWindow;
 using ::testing::ElementsAre;
-using testing::FakeWindow;
 using ::testing::IsEmpty;
 
 const std::u16string kError = u"error";
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeystrokeCase{"FirstBoxMinusZero", u"-0", u"0", 1},
                       KeystrokeCase{"FirstBoxLetters", u"abc", u"0", 1},
                       KeystrokeCase{"FirstBoxUnderflowsToZero", u"1E-999", u"0", 1}),
-    testing::RowName());
+    test::RowName());
 
 TEST(SecondBoxCheck, DeletingTheLastDigitShowsError) {
     FakeWindow window;

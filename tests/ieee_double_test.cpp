@@ -6,8 +6,8 @@
 namespace orvante {
 namespace {
 
-using testing::OperationCase;
-using testing::OperationWrites;
+using test::OperationCase;
+using test::OperationWrites;
 
 // Each row rounds once, to double, on every build; x87 code at its default 64-bit precision
 // rounds twice and writes another text (or, for the sum, overflows before the rounding down).
@@ -21,7 +21,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     u"4884.88108558215"},
                       OperationCase{"SumRoundsDownToTheLargestDouble", u"1.7976931348623157E308",
                                     u"9.9E291", ControlId::cmdPlus, u"1.79769313486232E+308"}),
-    testing::RowName());
+    test::RowName());
 
 } // namespace
 } // namespace orvante

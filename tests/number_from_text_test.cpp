@@ -10,11 +10,11 @@
 namespace orvante {
 namespace {
 
-using testing::NumberFromTextOverflows;
-using testing::NumberFromTextReads;
-using testing::OverflowCase;
-using testing::ReadCase;
-using testing::Repeat;
+using test::NumberFromTextOverflows;
+using test::NumberFromTextReads;
+using test::OverflowCase;
+using test::ReadCase;
+using test::Repeat;
 
 TEST_P(NumberFromTextReads, TheNumberAtTheFront) {
     const ReadCase& c = GetParam();
@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, NumberFromTextReads,
                                            ReadCase{"HexPatternMinusOne", u"&HFFFF", -1},
                                            ReadCase{"Empty", u"", 0},
                                            ReadCase{"Letters", u"abc", 0}),
-                         testing::RowName());
+                         test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, NumberFromTextReads,
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LargeMantissaHugeNegativeExponent", u"100000E-10000000000000000000000", 0},
         ReadCase{"FourHundredZerosThenOne", u"0." + Repeat(u'0', 400) + u"1", 0},
         ReadCase{"ManyDigitsInRange", Repeat(u'1', 300), 1.1111111111111111e299}),
-    testing::RowName());
+    test::RowName());
 
 // Radix numbers beyond 16 bits are read as 32-bit two's-complement patterns, the next wider
 // integer; beyond 32 bits they overflow.
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"HexLongPatternMinusOne", u"&HFFFFFFFF", -1},
         ReadCase{"HexSmallestLong", u"&H80000000", -2147483648.0},
         ReadCase{"OctalSeventeenBits", u"&O200000", 65536}),
-    testing::RowName());
+    test::RowName());
 
 TEST(NumberFromText, ReadsTenMegabytesOfBlanksThenADigit) {
     EXPECT_EQ(NumberFromText(Repeat(u' ', 10'000'000) + u"7"), 7);
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OverflowCase{"BlanksInsideTheExponent", u"1E 9 9 9"},
                       OverflowCase{"HexBeyondThirtyTwoBits", u"&H100000000"},
                       OverflowCase{"OctalBeyondThirtyTwoBits", u"&O40000000000"}),
-    testing::RowName());
+    test::RowName());
 
 } // namespace
 } // namespace orvante

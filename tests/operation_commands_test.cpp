@@ -1,6 +1,7 @@
 #include "calc/failure.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/operation_cases.h"
+#include "tests/support/operation_failure_rows.h"
 #include "tests/support/printable_text.h"
 #include "tests/support/row_name.h"
 #include "window/report_failure.h"
@@ -13,13 +14,13 @@ namespace orvante {
 namespace {
 
 // Rows print as their names.
-using testing::PrintTo;
+using test::PrintTo;
 
+using test::FakeWindow;
 using ::testing::ElementsAre;
-using testing::FakeWindow;
 
-using testing::OperationCase;
-using testing::OperationWrites;
+using test::OperationCase;
+using test::OperationWrites;
 
 TEST_P(OperationWrites, TheResultAndNothingElse) {
     const OperationCase& c = GetParam();
@@ -32,27 +33,19 @@ TEST_P(OperationWrites, TheResultAndNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBoxesEmpty, OperationWrites,
-                         ::testing::ValuesIn(testing::kBothBoxesEmpty), testing::RowName());
-INSTANTIATE_TEST_SUITE_P(SevenAndTwo, OperationWrites, ::testing::ValuesIn(testing::kSevenAndTwo),
-                         testing::RowName());
-INSTANTIATE_TEST_SUITE_P(Edges, OperationWrites, ::testing::ValuesIn(testing::kOperationEdges),
-                         testing::RowName());
-INSTANTIATE_TEST_SUITE_P(Halves, OperationWrites, ::testing::ValuesIn(testing::kExactHalves),
-                         testing::RowName());
+                         ::testing::ValuesIn(test::kBothBoxesEmpty), test::RowName());
+INSTANTIATE_TEST_SUITE_P(SevenAndTwo, OperationWrites, ::testing::ValuesIn(test::kSevenAndTwo),
+                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(Edges, OperationWrites, ::testing::ValuesIn(test::kOperationEdges),
+                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(Halves, OperationWrites, ::testing::ValuesIn(test::kExactHalves),
+                         test::RowName());
 
-struct FailureCase {
-    const char* name;
-    std::u16string num1;
-    std::u16string num2;
-    ControlId button;
-    FailureKind kind;
-};
-
-class OperationFails : public ::testing::TestWithParam<FailureCase> {};
+class OperationFails : public ::testing::TestWithParam<test::OperationFailureCase> {};
 
 // The failing handler stops, the result box keeps its text, and the window goes on running.
 TEST_P(OperationFails, ReportsAndKeepsEveryBox) {
-    const FailureCase& c = GetParam();
+    const test::OperationFailureCase& c = GetParam();
     FakeWindow window(c.num1, c.num2, u"earlier result");
     ASSERT_TRUE(window.dispatch(c.button, Event::Click));
     EXPECT_THAT(window.messages(), ElementsAre(std::u16string(FailureMessage(c.kind))));
@@ -62,27 +55,8 @@ TEST_P(OperationFails, ReportsAndKeepsEveryBox) {
     EXPECT_FALSE(window.ended);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, OperationFails,
-    ::testing::Values(
-        FailureCase{"ZeroOverZeroIsOverflow", u"", u"", ControlId::cmdDiv, FailureKind::Overflow},
-        FailureCase{"DivisionByZero", u"5", u"0", ControlId::cmdDiv, FailureKind::DivisionByZero},
-        FailureCase{"NegativeBaseFractionalExponent", u"-8", u"0.5", ControlId::cmdExp,
-                    FailureKind::InvalidArgument},
-        FailureCase{"ZeroToANegativePower", u"0", u"-1", ControlId::cmdExp,
-                    FailureKind::DivisionByZero},
-        FailureCase{"SumOverflows", u"1E308", u"1E308", ControlId::cmdPlus, FailureKind::Overflow},
-        FailureCase{"DifferenceOverflows", u"1E308", u"-1E308", ControlId::cmdMinus,
-                    FailureKind::Overflow},
-        FailureCase{"ProductOverflows", u"1E308", u"10", ControlId::cmdMult, FailureKind::Overflow},
-        FailureCase{"QuotientOverflows", u"1E200", u"1E-200", ControlId::cmdDiv,
-                    FailureKind::Overflow},
-        FailureCase{"PowerOverflows", u"10", u"400", ControlId::cmdExp, FailureKind::Overflow},
-        FailureCase{"FirstBoxOutOfRange", u"1E999", u"1", ControlId::cmdPlus,
-                    FailureKind::Overflow},
-        FailureCase{"SecondBoxOutOfRange", u"1", u"1E999", ControlId::cmdAVG,
-                    FailureKind::Overflow}),
-    testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Failures, OperationFails, ::testing::ValuesIn(test::kOperationFailures),
+                         test::RowName());
 
 TEST(OperationCommand, ReadsTheSecondBoxBeforeTheFirstThenWrites) {
     FakeWindow window(u"7", u"2");
@@ -94,7 +68,7 @@ TEST(OperationCommand, StopsAtTheSecondBoxWhenBothAreOutOfRange) {
     FakeWindow window(u"1E999", u"-1E999");
     window.dispatch(ControlId::cmdPlus, Event::Click);
     EXPECT_THAT(window.log,
-                ElementsAre("read txtNum2", "message " + testing::PrintableText(FailureMessage(
+                ElementsAre("read txtNum2", "message " + test::PrintableText(FailureMessage(
                                                              FailureKind::Overflow))));
 }
 
@@ -136,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     ControlId::cmdDiv, u"2::38418579101563E-07"},
                       SeparatorCase{"ThreeCharacters", u"<->", u"7", u"2", ControlId::cmdAVG,
                                     u"4<->5"}),
-    testing::RowName());
+    test::RowName());
 
 } // namespace
 } // namespace orvante

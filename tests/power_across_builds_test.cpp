@@ -22,9 +22,9 @@ namespace orvante {
 namespace {
 
 // Rows print as their names.
-using testing::PrintTo;
+using test::PrintTo;
 
-using testing::FakeWindow;
+using test::FakeWindow;
 
 enum class Build { LinuxX86_64, LinuxI686, WindowsX86_64, WindowsI686, Other };
 
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0x1.960ec57e23cdcp+49,
                   u"892930327594908",
                   {}}),
-    testing::RowName());
+    test::RowName());
 
 } // namespace
 } // namespace orvante

@@ -11,7 +11,7 @@ namespace orvante {
 namespace {
 
 // Rows print as their names.
-using testing::PrintTo;
+using test::PrintTo;
 
 struct WriteCase {
     const char* name;
@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteCase{"TenThousandth", 0.0001, u"0.0001"},
                       WriteCase{"HundredThousandth", 0.00001, u"1E-05"},
                       WriteCase{"MinusZero", -0.0, u"0"}),
-    testing::RowName());
+    test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, TextFromNumberWrites,
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"SmallestNormal", DBL_MIN, u"2.2250738585072E-308"},
         WriteCase{"SubnormalWrittenAsItIs", std::numeric_limits<double>::denorm_min(),
                   u"4.94065645841247E-324"}),
-    testing::RowName());
+    test::RowName());
 
 // An exact half rounds the magnitude up; std::to_chars alone would round it to even. Values
 // whose 17 digits end in "50" without being exact halves go by their exact value.
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"JustBelowHalf", 12345678901234.35, u"12345678901234.3"}, // .349609375
         WriteCase{"SeventeenDigitsSayHalfButBelow", 0.1234567890123445,     // ...44497757...
                   u"0.123456789012344"}),
-    testing::RowName());
+    test::RowName());
 
 struct SeparatorCase {
     const char* name;
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SeparatorCase{"ThreeCharacters", 1.0 / 3, u"<->", u"0<->333333333333333"},
                       SeparatorCase{"NotInIntegers", 1e15, u"::", u"1E+15"},
                       SeparatorCase{"BeyondAscii", 2.5, u"\u066B", u"2\u066B5"}),
-    testing::RowName());
+    test::RowName());
 
 TEST(TextFromNumber, CommaWrittenResultReadsBackAsZero) {
     // Reading always takes "." and stops at ",".

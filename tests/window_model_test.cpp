@@ -16,9 +16,9 @@
 namespace orvante {
 namespace {
 
-using testing::FakeWindow;
+using test::FakeWindow;
+using test::PrintTo;
 using ::testing::IsEmpty;
-using testing::PrintTo;
 
 TEST(Layout, EveryControlLiesInsideTheClientArea) {
     for (const ControlLayout& control : kFrmCalcControls) {
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
             "SystemError",
             [] { throw std::system_error(std::make_error_code(std::errc::io_error)); },
             kUnexpectedFailureMessage}),
-    testing::RowName{});
+    test::RowName{});
 
 } // namespace
 } // namespace orvante

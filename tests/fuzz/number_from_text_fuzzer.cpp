@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const Failure& failure) {
         if (failure.kind() != FailureKind::Overflow) {
             std::fprintf(stderr, "failure other than overflow for \"%s\"\n",
-                         testing::PrintableText(text).c_str());
+                         test::PrintableText(text).c_str());
             std::abort();
         }
     }
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The sign of a zero is not compared: both signs are written "0".
     if (actual.has_value() != expected.has_value() || (actual && *actual != *expected)) {
         std::fprintf(stderr, "\"%s\" reads as %s, the rules say %s\n",
-                     testing::PrintableText(text).c_str(), Describe(actual).c_str(),
+                     test::PrintableText(text).c_str(), Describe(actual).c_str(),
                      Describe(expected).c_str());
         std::abort();
     }

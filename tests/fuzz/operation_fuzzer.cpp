@@ -25,7 +25,7 @@ namespace {
 using orvante::ControlId;
 using orvante::FailureKind;
 
-using orvante::testing::kOperationButtons;
+using orvante::test::kOperationButtons;
 
 using Outcome = std::variant<double, FailureKind>;
 
@@ -66,8 +66,8 @@ Outcome Expected(ControlId button, double a, double b) {
 [[noreturn]] void Report(const std::u16string& num1, const std::u16string& num2, int button,
                          const char* what) {
     std::fprintf(stderr, "button %d with \"%s\" and \"%s\": %s\n", button,
-                 orvante::testing::PrintableText(num1).c_str(),
-                 orvante::testing::PrintableText(num2).c_str(), what);
+                 orvante::test::PrintableText(num1).c_str(),
+                 orvante::test::PrintableText(num2).c_str(), what);
     std::abort();
 }
 
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (num1.size() > fuzz::kOracleLongestText || num2.size() > fuzz::kOracleLongestText)
         return -1;
 
-    testing::FakeWindow window(num1, num2, u"earlier");
+    test::FakeWindow window(num1, num2, u"earlier");
     if (!window.dispatch(button, Event::Click))
         Report(num1, num2, buttonIndex, "the button is not wired");
     if (window.boxes[ControlId::txtNum1] != num1 || window.boxes[ControlId::txtNum2] != num2)

@@ -158,7 +158,7 @@ const std::vector<OperationSeed> kMoreOperationSeeds = {
 
 // The operation fuzzer's first byte for a button: its place in kOperationButtons.
 char ButtonByte(orvante::ControlId button) {
-    const auto& buttons = orvante::testing::kOperationButtons;
+    const auto& buttons = orvante::test::kOperationButtons;
     const auto found = std::find_if(buttons.begin(), buttons.end(), [button](const auto& listed) {
         return listed.button == button;
     });
@@ -172,9 +172,9 @@ char ButtonByte(orvante::ControlId button) {
 
 std::vector<OperationSeed> OperationSeeds() {
     std::vector<OperationSeed> seeds;
-    for (const auto* table : {&orvante::testing::kBothBoxesEmpty, &orvante::testing::kSevenAndTwo,
-                              &orvante::testing::kOperationEdges, &orvante::testing::kExactHalves})
-        for (const orvante::testing::OperationCase& row : *table)
+    for (const auto* table : {&orvante::test::kBothBoxesEmpty, &orvante::test::kSevenAndTwo,
+                              &orvante::test::kOperationEdges, &orvante::test::kExactHalves})
+        for (const orvante::test::OperationCase& row : *table)
             seeds.push_back({row.button, row.num1, row.num2});
     seeds.insert(seeds.end(), kMoreOperationSeeds.begin(), kMoreOperationSeeds.end());
     return seeds;

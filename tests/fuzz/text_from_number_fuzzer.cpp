@@ -7,6 +7,7 @@
 #include "tests/fuzz/fuzz_text.h"
 #include "tests/fuzz/written_number_rules.h"
 #include "tests/support/printable_text.h"
+#include "tests/support/with_separator.h"
 
 #include <cmath>
 #include <cstdint>
@@ -22,7 +23,7 @@ namespace {
 
 [[noreturn]] void Report(double value, const std::u16string& written, const char* what) {
     std::fprintf(stderr, "%a (%.17g) written \"%s\": %s\n", value, value,
-                 orvante::testing::PrintableText(written).c_str(), what);
+                 orvante::test::PrintableText(written).c_str(), what);
     std::abort();
 }
 
@@ -55,14 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A separator may be up to three characters long, and is written whole.
     for (const std::u16string_view separator : {u",", u"::", u"<->"}) {
-        std::u16string expected;
-        for (const char16_t unit : written) {
-            if (unit == u'.')
-                expected += separator;
-            else
-                expected += unit;
-        }
-        if (TextFromNumber(*value, separator) != expected)
+        if (TextFromNumber(*value, separator) != test::WithSeparator(written, separator))
             Report(*value, written, "another separator changes more than the separator");
     }
 

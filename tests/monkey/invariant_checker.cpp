@@ -13,14 +13,14 @@
 namespace orvante::monkey {
 namespace {
 
-using testing::QuotedExcerpt;
+using test::QuotedExcerpt;
 
 constexpr std::u16string_view kErrorMessage = u"error";
 
 using Formula = double (*)(double, double);
 
 std::optional<Formula> FormulaOf(ControlId button) {
-    for (const testing::OperationButton& operation : testing::kOperationButtons) {
+    for (const test::OperationButton& operation : test::kOperationButtons) {
         if (operation.button == button)
             return operation.formula;
     }

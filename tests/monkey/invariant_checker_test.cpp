@@ -12,7 +12,7 @@ namespace orvante::monkey {
 namespace {
 
 // Rows print as their names.
-using testing::PrintTo;
+using test::PrintTo;
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "no change or operation"},
         EventRow{
             "AnUnloggedChangeIsCaught", {u"", u"", u""}, {}, {u"4", u"", u""}, "changed unseen"}),
-    testing::RowName{});
+    test::RowName{});
 
 } // namespace
 } // namespace orvante::monkey

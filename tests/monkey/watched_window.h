@@ -30,7 +30,7 @@ private:
     void watch();
 
     std::shared_ptr<EventLog> log_ = std::make_shared<EventLog>(); // before the presenter
-    qt_testing::ShownWindow shown_;
+    qt::test::ShownWindow shown_;
 };
 
 } // namespace orvante::monkey

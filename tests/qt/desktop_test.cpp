@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QTest>
 
-namespace orvante::qt_testing {
+namespace orvante::qt::test {
 namespace {
 
 QAccessible::Role RoleOf(ControlKind kind) {
@@ -73,7 +73,7 @@ private Q_SLOTS:
 
 } // namespace
 
-} // namespace orvante::qt_testing
+} // namespace orvante::qt::test
 
-QTEST_MAIN(orvante::qt_testing::DesktopTest)
+QTEST_MAIN(orvante::qt::test::DesktopTest)
 #include "desktop_test.moc"

@@ -2,6 +2,7 @@
 
 #include "tests/qt/support/modal_box_closer.h"
 #include "tests/qt/support/shown_window.h"
+#include "tests/support/operation_failure_rows.h"
 #include "window/qt/native_text.h"
 #include "window/report_failure.h"
 
@@ -9,7 +10,7 @@
 #include <QLocale>
 #include <QTest>
 
-namespace orvante::qt_testing {
+namespace orvante::qt::test {
 namespace {
 
 QString MessageOf(FailureKind kind) {
@@ -46,6 +47,39 @@ private Q_SLOTS:
         QCOMPARE(shown.box(ControlId::txtResult).text(), QStringLiteral("9"));
         QCOMPARE(shown.box(ControlId::txtNum1).text(), QStringLiteral("5"));
         QCOMPARE(shown.box(ControlId::txtNum2).text(), QStringLiteral("0"));
+        CheckStillUsable(shown);
+    }
+
+    // The failing rows the core and the Win32 window run too, each after a result to keep.
+    void eachFailingOperationReportsOnceAndKeepsTheResult_data() {
+        QTest::addColumn<ControlId>("button");
+        QTest::addColumn<QString>("num1");
+        QTest::addColumn<QString>("num2");
+        QTest::addColumn<QString>("message");
+        for (const orvante::test::OperationFailureCase& row : orvante::test::kOperationFailures)
+            QTest::newRow(row.name) << row.button << QString::fromStdU16String(row.num1)
+                                    << QString::fromStdU16String(row.num2) << MessageOf(row.kind);
+    }
+    void eachFailingOperationReportsOnceAndKeepsTheResult() {
+        QFETCH(ControlId, button);
+        QFETCH(QString, num1);
+        QFETCH(QString, num2);
+        QFETCH(QString, message);
+        ShownWindow shown;
+        shown.box(ControlId::txtNum1).setText(QStringLiteral("40"));
+        shown.box(ControlId::txtNum2).setText(QStringLiteral("1"));
+        QTest::mouseClick(&shown.button(ControlId::cmdPlus), Qt::LeftButton);
+        shown.box(ControlId::txtNum1).setText(num1);
+        shown.box(ControlId::txtNum2).setText(num2);
+        const qsizetype before = shown.messages().size();
+
+        QTest::mouseClick(&shown.button(button), Qt::LeftButton);
+
+        QCOMPARE(shown.messages().size(), before + 1);
+        QCOMPARE(shown.messages().last().text, message);
+        QCOMPARE(shown.box(ControlId::txtResult).text(), QStringLiteral("41"));
+        QCOMPARE(shown.box(ControlId::txtNum1).text(), num1);
+        QCOMPARE(shown.box(ControlId::txtNum2).text(), num2);
         CheckStillUsable(shown);
     }
 
@@ -116,7 +150,7 @@ private Q_SLOTS:
 
 } // namespace
 
-} // namespace orvante::qt_testing
+} // namespace orvante::qt::test
 
-QTEST_MAIN(orvante::qt_testing::FailureTest)
+QTEST_MAIN(orvante::qt::test::FailureTest)
 #include "failure_test.moc"

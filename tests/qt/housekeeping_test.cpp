@@ -6,13 +6,13 @@
 #include <QClipboard>
 #include <QTest>
 
-namespace orvante::qt_testing {
+namespace orvante::qt::test {
 enum class Edit { Typing, Backspace, Delete, Cutting, Pasting };
-} // namespace orvante::qt_testing
+} // namespace orvante::qt::test
 
-Q_DECLARE_METATYPE(orvante::qt_testing::Edit)
+Q_DECLARE_METATYPE(orvante::qt::test::Edit)
 
-namespace orvante::qt_testing {
+namespace orvante::qt::test {
 namespace {
 
 class HousekeepingTest : public QObject {
@@ -182,7 +182,7 @@ private Q_SLOTS:
 
 } // namespace
 
-} // namespace orvante::qt_testing
+} // namespace orvante::qt::test
 
-QTEST_MAIN(orvante::qt_testing::HousekeepingTest)
+QTEST_MAIN(orvante::qt::test::HousekeepingTest)
 #include "housekeeping_test.moc"

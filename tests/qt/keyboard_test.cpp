@@ -13,10 +13,10 @@
 #include <cstddef>
 #include <vector>
 
-namespace orvante::qt_testing {
+namespace orvante::qt::test {
 namespace {
 
-const std::vector<ControlId> kFocusable = testing::TabOrder();
+const std::vector<ControlId> kFocusable = orvante::test::TabOrder();
 
 // The tab cycle's names, back to the first.
 QStringList FocusCycle() {
@@ -157,7 +157,7 @@ private Q_SLOTS:
 
 } // namespace
 
-} // namespace orvante::qt_testing
+} // namespace orvante::qt::test
 
-QTEST_MAIN(orvante::qt_testing::KeyboardTest)
+QTEST_MAIN(orvante::qt::test::KeyboardTest)
 #include "keyboard_test.moc"

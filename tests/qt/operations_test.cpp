@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-namespace orvante::qt_testing {
+namespace orvante::qt::test {
 namespace {
 
 class OperationsTest : public QObject {
@@ -18,7 +18,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("num1");
         QTest::addColumn<QString>("num2");
         QTest::addColumn<QString>("result");
-        for (const testing::OperationCase& row : testing::kSevenAndTwo)
+        for (const orvante::test::OperationCase& row : orvante::test::kSevenAndTwo)
             QTest::newRow(row.name)
                 << row.button << QString::fromStdU16String(row.num1)
                 << QString::fromStdU16String(row.num2) << QString::fromStdU16String(row.expected);
@@ -55,7 +55,7 @@ private Q_SLOTS:
 
 } // namespace
 
-} // namespace orvante::qt_testing
+} // namespace orvante::qt::test
 
-QTEST_MAIN(orvante::qt_testing::OperationsTest)
+QTEST_MAIN(orvante::qt::test::OperationsTest)
 #include "operations_test.moc"

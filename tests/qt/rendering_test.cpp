@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QTest>
 
-namespace orvante::qt_testing {
+namespace orvante::qt::test {
 namespace {
 
 const QColor kRed(255, 0, 0);
@@ -222,7 +222,7 @@ private Q_SLOTS:
 
 } // namespace
 
-} // namespace orvante::qt_testing
+} // namespace orvante::qt::test
 
-QTEST_MAIN(orvante::qt_testing::RenderingTest)
+QTEST_MAIN(orvante::qt::test::RenderingTest)
 #include "rendering_test.moc"

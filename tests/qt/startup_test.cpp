@@ -13,7 +13,7 @@
 
 #include <cstddef>
 
-namespace orvante::qt_testing {
+namespace orvante::qt::test {
 namespace {
 
 class StartupTest : public QObject {
@@ -118,7 +118,7 @@ private Q_SLOTS:
 
 } // namespace
 
-} // namespace orvante::qt_testing
+} // namespace orvante::qt::test
 
-QTEST_MAIN(orvante::qt_testing::StartupTest)
+QTEST_MAIN(orvante::qt::test::StartupTest)
 #include "startup_test.moc"

@@ -18,7 +18,7 @@
 #include <optional>
 #include <stdexcept>
 
-namespace orvante::qt_testing {
+namespace orvante::qt::test {
 namespace {
 
 // frmCalc shown and exposed, which on Wayland means its toplevel was configured by the
@@ -118,8 +118,8 @@ private Q_SLOTS:
 };
 
 } // namespace
-} // namespace orvante::qt_testing
+} // namespace orvante::qt::test
 
-QTEST_MAIN(orvante::qt_testing::WaylandTest)
+QTEST_MAIN(orvante::qt::test::WaylandTest)
 
 #include "wayland_test.moc"

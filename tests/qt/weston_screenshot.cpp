@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-namespace orvante::qt_testing {
+namespace orvante::qt::test {
 
 QImage WestonScreenshot(QString& error) {
     // The tool writes one PNG, named by the time, into its working directory.
@@ -50,4 +50,4 @@ std::optional<QPoint> FindExactly(const QImage& whole, const QImage& part) {
     return std::nullopt;
 }
 
-} // namespace orvante::qt_testing
+} // namespace orvante::qt::test

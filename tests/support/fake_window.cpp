@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace orvante::testing {
+namespace orvante::test {
 
 FakeWindow::FakeWindow(std::u16string num1, std::u16string num2, std::u16string result) {
     boxes[ControlId::txtNum1] = std::move(num1);
@@ -63,4 +63,4 @@ std::vector<std::u16string> FakeWindow::messages() const {
     return messages_;
 }
 
-} // namespace orvante::testing
+} // namespace orvante::test

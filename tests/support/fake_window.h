@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace orvante::testing {
+namespace orvante::test {
 
 class FakeWindow : public CalculatorWindow {
 public:
@@ -50,4 +50,4 @@ private:
     bool typing_ = false;
 };
 
-} // namespace orvante::testing
+} // namespace orvante::test

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-namespace orvante::testing {
+namespace orvante::test {
 
 struct ReadCase {
     const char* name;
@@ -28,4 +28,4 @@ inline std::u16string Repeat(char16_t c, std::size_t count) {
     return std::u16string(count, c);
 }
 
-} // namespace orvante::testing
+} // namespace orvante::test

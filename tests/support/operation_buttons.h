@@ -9,7 +9,7 @@
 
 #include <array>
 
-namespace orvante::testing {
+namespace orvante::test {
 
 struct OperationButton {
     ControlId button;
@@ -28,4 +28,4 @@ inline constexpr auto kOperationButtons = std::to_array<OperationButton>({
 // The push buttons that run no operation.
 inline constexpr std::array kHousekeepingButtons = {ControlId::cmdClear, ControlId::cmdExit};
 
-} // namespace orvante::testing
+} // namespace orvante::test

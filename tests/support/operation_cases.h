@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-namespace orvante::testing {
+namespace orvante::test {
 
 class OperationWrites : public ::testing::TestWithParam<OperationCase> {};
 
-} // namespace orvante::testing
+} // namespace orvante::test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace orvante::testing {
+namespace orvante::test {
 
 struct OperationCase {
     const char* name;
@@ -59,4 +59,4 @@ inline const std::vector<OperationCase> kExactHalves = {
      u"100000000000001"},
 };
 
-} // namespace orvante::testing
+} // namespace orvante::test

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace orvante::testing {
+namespace orvante::test {
 namespace {
 
 bool IsHighSurrogate(char32_t unit) {
@@ -76,4 +76,4 @@ std::string QuotedExcerpt(std::u16string_view text, std::size_t shownUnits) {
     return out;
 }
 
-} // namespace orvante::testing
+} // namespace orvante::test

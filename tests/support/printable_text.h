@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace orvante::testing {
+namespace orvante::test {
 
 // A box text as UTF-8 for test output and comparisons. What would not show as itself is written
 // \uXXXX: control characters, spaces other than U+0020, invisible format characters, lone
@@ -15,4 +15,4 @@ std::string PrintableText(std::u16string_view text);
 // reports about texts that may be a megabyte long.
 std::string QuotedExcerpt(std::u16string_view text, std::size_t shownUnits = 40);
 
-} // namespace orvante::testing
+} // namespace orvante::test

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace orvante::testing {
+namespace orvante::test {
 
 // A row of a parameterised table, named after its case.
 template <class Row>
@@ -21,9 +21,9 @@ struct RowName {
 };
 
 // GoogleTest prints a row as its name rather than as its bytes. It looks for PrintTo in the
-// row's own namespace, so a file whose rows live elsewhere says `using testing::PrintTo;` there.
+// row's own namespace, so a file whose rows live elsewhere says `using test::PrintTo;` there.
 template <NamedRow Row> void PrintTo(const Row& row, std::ostream* out) {
     *out << row.name;
 }
 
-} // namespace orvante::testing
+} // namespace orvante::test

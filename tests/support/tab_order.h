@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace orvante::testing {
+namespace orvante::test {
 
 inline std::vector<ControlId> TabOrder() {
     std::vector<ControlId> order;
@@ -26,4 +26,4 @@ inline std::vector<ControlId> BackwardTabOrder() {
     return order;
 }
 
-} // namespace orvante::testing
+} // namespace orvante::test

@@ -9,7 +9,7 @@
 #include <string>
 #include <wrl/client.h>
 
-namespace orvante::win32::testing {
+namespace orvante::win32::test {
 namespace {
 
 using Microsoft::WRL::ComPtr;
@@ -117,7 +117,7 @@ TEST_P(ScreenReader, HearsTheTooltipAsDescription) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrmCalc, ScreenReader, ::testing::ValuesIn(kFrmCalcControls),
-                         orvante::testing::RowName{});
+                         orvante::test::RowName{});
 
 class ClientObject : public FrmCalcFixture, public ::testing::Test {};
 
@@ -162,4 +162,4 @@ TEST_F(ClientObject, StillAnswersInTheClientsHandsAfterTheControlIsGone) {
 }
 
 } // namespace
-} // namespace orvante::win32::testing
+} // namespace orvante::win32::test

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace orvante::win32::testing {
+namespace orvante::win32::test {
 namespace {
 
 std::wstring UserDecimalSymbol() {
@@ -76,4 +76,4 @@ TEST_F(FrmCalcWithTwoCharacterSymbol, WritesBothCharacters) {
 }
 
 } // namespace
-} // namespace orvante::win32::testing
+} // namespace orvante::win32::test

@@ -12,11 +12,11 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-namespace orvante::win32::testing {
+namespace orvante::win32::test {
 namespace {
 
 // Rows print as their names.
-using orvante::testing::PrintTo;
+using orvante::test::PrintTo;
 
 class FrmCalc : public FrmCalcFixture, public ::testing::Test {};
 
@@ -28,7 +28,7 @@ TEST_F(FrmCalc, StartsWithEmptyBoxesFocusInFirstNumberAndNoMessage) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-using orvante::testing::OperationCase;
+using orvante::test::OperationCase;
 
 class Operation : public FrmCalcFixture, public ::testing::TestWithParam<OperationCase> {};
 
@@ -51,11 +51,10 @@ TEST_P(Operation, WritesItsResultAndLeavesTheEntriesAlone) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(SevenAndTwo, Operation,
-                         ::testing::ValuesIn(orvante::testing::kSevenAndTwo),
-                         orvante::testing::RowName{});
-INSTANTIATE_TEST_SUITE_P(Edges, Operation, ::testing::ValuesIn(orvante::testing::kOperationEdges),
-                         orvante::testing::RowName{});
+INSTANTIATE_TEST_SUITE_P(SevenAndTwo, Operation, ::testing::ValuesIn(orvante::test::kSevenAndTwo),
+                         orvante::test::RowName{});
+INSTANTIATE_TEST_SUITE_P(Edges, Operation, ::testing::ValuesIn(orvante::test::kOperationEdges),
+                         orvante::test::RowName{});
 
 struct FailureRow {
     std::string_view name;
@@ -98,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(FrmCalc, FailingOperation, ::testing::Values(
     FailureRow{"ZeroOverZero",        u"",     u"",     ControlId::cmdDiv,  FailureKind::Overflow},
     FailureRow{"NegativeRoot",        u"-8",   u"0.5",  ControlId::cmdExp,  FailureKind::InvalidArgument},
     FailureRow{"FirstOutOfRange",     u"1E999", u"1",   ControlId::cmdPlus, FailureKind::Overflow}),
-    orvante::testing::RowName{});
+    orvante::test::RowName{});
 // clang-format on
 
 struct TypingRow {
@@ -145,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(FrmCalc, TypingIntoSecondNumber, ::testing::Values(
     TypingRow{"ZeroWithThreeFirst",   u"3", u"0",       "-"},
     TypingRow{"OutOfRangeAtLastKey",  u"",  u"1E999",   "----o"},
     TypingRow{"FirstOutOfRange",      u"1E999", u"7",   "o"}),
-    orvante::testing::RowName{});
+    orvante::test::RowName{});
 // clang-format on
 
 TEST_F(FrmCalc, ClearShowsErrorOnceInsideItThenEmptiesAndFocusesFirstNumber) {
@@ -177,7 +176,7 @@ TEST_F(FrmCalc, ClearWithSecondNumberAlreadyEmptyShowsNothing) {
 
 TEST_F(FrmCalc, TabFollowsTheTableOrderPassingOverTheLabel) {
     // From txtNum1, once round and back to it.
-    std::vector<ControlId> expected = orvante::testing::TabOrder();
+    std::vector<ControlId> expected = orvante::test::TabOrder();
     std::rotate(expected.begin(), expected.begin() + 1, expected.end());
     std::vector<ControlId> visited;
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -189,7 +188,7 @@ TEST_F(FrmCalc, TabFollowsTheTableOrderPassingOverTheLabel) {
 }
 
 TEST_F(FrmCalc, ShiftTabWalksTheTabOrderBackwards) {
-    const std::vector<ControlId> expected = orvante::testing::BackwardTabOrder();
+    const std::vector<ControlId> expected = orvante::test::BackwardTabOrder();
     std::vector<ControlId> visited;
     for (std::size_t i = 0; i < expected.size(); ++i) {
         pressShifted(VK_TAB);
@@ -260,7 +259,7 @@ TEST_P(MenuAccessKey, ChoosesItsEmptyEntryAndNothingRuns) {
 INSTANTIATE_TEST_SUITE_P(FrmCalc, MenuAccessKey, ::testing::Values(
     MenuKeyRow{"AltFChoosesFile",  u'f', kFileMenuCommandId},
     MenuKeyRow{"AltAChoosesAbout", u'a', kFileMenuCommandId + 1}),
-    orvante::testing::RowName{});
+    orvante::test::RowName{});
 // clang-format on
 
 class AccessKeyFrom : public FrmCalcFixture, public ::testing::TestWithParam<ControlLayout> {};
@@ -289,13 +288,13 @@ TEST_P(AccessKeyFrom, AltXEndsTheApplicationWithoutMessage) {
 
 std::vector<ControlLayout> FocusableControls() {
     std::vector<ControlLayout> rows;
-    for (const ControlId id : orvante::testing::TabOrder())
+    for (const ControlId id : orvante::test::TabOrder())
         rows.push_back(LayoutOf(id));
     return rows;
 }
 
 INSTANTIATE_TEST_SUITE_P(FrmCalc, AccessKeyFrom, ::testing::ValuesIn(FocusableControls()),
-                         orvante::testing::RowName{});
+                         orvante::test::RowName{});
 
 std::vector<ControlLayout> PushButtons() {
     std::vector<ControlLayout> rows;
@@ -323,7 +322,7 @@ TEST_P(LetterWithoutAlt, OnAButtonRunsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrmCalc, LetterWithoutAlt, ::testing::ValuesIn(PushButtons()),
-                         orvante::testing::RowName{});
+                         orvante::test::RowName{});
 
 // As in a Windows dialog, Enter presses the button that has the focus (in a box it presses
 // none: EnterAndEscapeInABoxPressNoButton).
@@ -364,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(FrmCalc, ArrowKey, ::testing::Values(
     ArrowRow{"LeftOnExp",        ControlId::cmdExp,   VK_LEFT},
     ArrowRow{"DownInFirstBox",   ControlId::txtNum1,  VK_DOWN},
     ArrowRow{"UpInSecondBox",    ControlId::txtNum2,  VK_UP}),
-    orvante::testing::RowName{});
+    orvante::test::RowName{});
 // clang-format on
 
 TEST_F(FrmCalc, ClickInResultBoxSendsFocusToFirstNumber) {
@@ -423,4 +422,4 @@ TEST_F(FrmCalc, ChangingFirstNumberAloneRunsNoCheck) {
 }
 
 } // namespace
-} // namespace orvante::win32::testing
+} // namespace orvante::win32::test

@@ -4,8 +4,9 @@
 #include "window/win32/message_loop.h"
 
 #include <functional>
+#include <utility>
 
-namespace orvante::win32::testing {
+namespace orvante::win32::test {
 namespace {
 
 constexpr LPARAM kKeyRepeatOnce = 1;
@@ -13,8 +14,10 @@ constexpr LPARAM kAltHeld = LPARAM{1} << 29;
 
 } // namespace
 
-FrmCalcFixture::FrmCalcFixture()
-    : frmCalc(std::make_unique<SpiedWindow>(GetModuleHandleW(nullptr), std::ref(messages))) {
+FrmCalcFixture::FrmCalcFixture(MessagePresenter presenter)
+    : frmCalc(std::make_unique<SpiedWindow>(GetModuleHandleW(nullptr),
+                                            presenter ? std::move(presenter)
+                                                      : MessagePresenter(std::ref(messages)))) {
     frame = frmCalc->handle();
     frmCalc->show(SW_SHOWNORMAL);
     pump();
@@ -95,4 +98,4 @@ void FrmCalcFixture::pump() {
     }
 }
 
-} // namespace orvante::win32::testing
+} // namespace orvante::win32::test

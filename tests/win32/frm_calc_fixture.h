@@ -6,7 +6,10 @@
 #include "tests/support/printable_text.h"
 #include "tests/support/row_name.h"
 #include "tests/win32/recording_presenter.h"
+#include "window/twips.h"
 #include "window/win32/com_apartment.h"
+#include "window/win32/message_box.h"
+#include "window/win32/twips_geometry.h"
 #include "window/win32/win32_calculator_window.h"
 
 #include <gtest/gtest.h>
@@ -18,11 +21,11 @@
 namespace orvante {
 
 // Layout rows print as their controls' names.
-using testing::PrintTo;
+using test::PrintTo;
 
 } // namespace orvante
 
-namespace orvante::win32::testing {
+namespace orvante::win32::test {
 
 // frmCalc with a record of every event that reaches dispatch, wired or not.
 class SpiedWindow final : public Win32CalculatorWindow {
@@ -44,12 +47,17 @@ public:
 
 class FrmCalcFixture {
 protected:
-    FrmCalcFixture();
+    // Messages go to the recorder below unless a test hands the window another presenter.
+    explicit FrmCalcFixture(MessagePresenter presenter = {});
     ~FrmCalcFixture();
 
     HWND control(ControlId id) const { return frmCalc->control(id); }
     std::u16string textOf(ControlId box) const { return WindowText(control(box)); }
     ControlId focused() const;
+    // At the window's own DPI.
+    int pixels(int twips) const {
+        return PixelsFromTwips(twips, static_cast<int>(DpiOfWindow(frame)));
+    }
 
     // What a paste does: replaces the box's text in one change.
     void paste(ControlId box, std::u16string_view text);
@@ -74,6 +82,6 @@ protected:
     HWND frame = nullptr;
 };
 
-using orvante::testing::PrintableText;
+using orvante::test::PrintableText;
 
-} // namespace orvante::win32::testing
+} // namespace orvante::win32::test

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-namespace orvante::win32::testing {
+namespace orvante::win32::test {
 namespace {
 
 int Pixels(int twips, HWND window) {
@@ -100,7 +100,7 @@ TEST_P(EachControl, HasItsTooltipOrNone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrmCalc, EachControl, ::testing::ValuesIn(kFrmCalcControls),
-                         orvante::testing::RowName{});
+                         orvante::test::RowName{});
 
 class FrmCalcWindow : public FrmCalcFixture, public ::testing::Test {};
 
@@ -203,4 +203,4 @@ TEST_F(FrmCalcWindow, PaintsTheTwoRedLinesOnItsBackground) {
 }
 
 } // namespace
-} // namespace orvante::win32::testing
+} // namespace orvante::win32::test

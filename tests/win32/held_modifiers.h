@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 
-namespace orvante::win32::testing {
+namespace orvante::win32::test {
 
 enum Modifier : unsigned {
     kNone = 0,
@@ -44,4 +44,4 @@ private:
     std::array<BYTE, 256> before_{};
 };
 
-} // namespace orvante::win32::testing
+} // namespace orvante::win32::test

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace orvante::win32::testing {
+namespace orvante::win32::test {
 namespace {
 
 struct SeenMessageBox {
@@ -110,4 +110,4 @@ TEST_F(RealMessageBox, ShowsErrorWithOkOnlyNoIconAndTheTitleThenTypingGoesOn) {
 }
 
 } // namespace
-} // namespace orvante::win32::testing
+} // namespace orvante::win32::test

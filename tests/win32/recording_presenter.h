@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace orvante::win32::testing {
+namespace orvante::win32::test {
 
 // Stands in for MessageBoxW, which a test cannot dismiss. Records each message with what the
 // window looked like while it was up.
@@ -36,4 +36,4 @@ private:
     }
 };
 
-} // namespace orvante::win32::testing
+} // namespace orvante::win32::test

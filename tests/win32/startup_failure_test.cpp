@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <system_error>
 
-namespace orvante::win32::testing {
+namespace orvante::win32::test {
 namespace {
 
 // While it lives, the thread can make no child window, so frmCalc's WM_CREATE fails at its first
@@ -58,4 +58,4 @@ TEST(StartUp, AWindowThatCannotBeMadeLeavesNoQuitToCloseTheErrorBox) {
 }
 
 } // namespace
-} // namespace orvante::win32::testing
+} // namespace orvante::win32::test

@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 
-namespace orvante::qt_testing {
+namespace orvante::qt::test {
 
 ModalBoxCloser::ModalBoxCloser() {
     poll_.setInterval(20);
@@ -25,4 +25,4 @@ void ModalBoxCloser::closeActiveBox() {
         box->reject();
 }
 
-} // namespace orvante::qt_testing
+} // namespace orvante::qt::test

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QTimer>
 
-namespace orvante::qt_testing {
+namespace orvante::qt::test {
 
 // What a real message box looked like when it was up.
 struct SeenBox {
@@ -32,4 +32,4 @@ private:
     QList<SeenBox> seen_;
 };
 
-} // namespace orvante::qt_testing
+} // namespace orvante::qt::test

@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-namespace orvante::qt_testing {
+namespace orvante::qt::test {
 namespace {
 
 MessagePresenter RecorderInto(std::shared_ptr<QList<ShownMessage>> messages) {
@@ -75,4 +75,4 @@ QStringList ShownWindow::messageTexts() const {
     return texts;
 }
 
-} // namespace orvante::qt_testing
+} // namespace orvante::qt::test

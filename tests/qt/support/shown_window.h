@@ -18,7 +18,7 @@
 // So that data-driven tests can take controls as a column.
 Q_DECLARE_METATYPE(orvante::ControlId)
 
-namespace orvante::qt_testing {
+namespace orvante::qt::test {
 
 // The control's object name, as focusName() and the messages' focus report it.
 QString ControlName(ControlId id);
@@ -55,4 +55,4 @@ private:
     std::unique_ptr<QtCalculatorWindow> window_;
 };
 
-} // namespace orvante::qt_testing
+} // namespace orvante::qt::test

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-namespace orvante::win32::testing {
+namespace orvante::win32::test {
 namespace {
 
-using orvante::testing::PrintTo;
+using orvante::test::PrintTo;
 using ::testing::HasSubstr;
 
 constexpr UINT_PTR kFaultSubclassId = 0x46415554; // "FAUT"
@@ -115,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Win32Monkey, PlantedFault, ::testing::Values(
     FaultRow{"ExitUnheard", Plant<ExitUnheard>, "Exit or closing left the window open"},
     FaultRow{"ClearFocusesSecondBox", Plant<ClearFocusesSecondBox>, "the focus did not go to txtNum1"},
     FaultRow{"EscapeAdds", Plant<EscapeAdds>, "buttons clicked: [cmdPlus], owed []"}),
-    orvante::testing::RowName{});
+    orvante::test::RowName{});
 // clang-format on
 
 } // namespace
-} // namespace orvante::win32::testing
+} // namespace orvante::win32::test

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-namespace orvante::win32::testing {
+namespace orvante::win32::test {
 namespace {
 
 constexpr UINT_PTR kWatchSubclassId = 0x4D4F4E4B; // "MONK"
@@ -80,4 +80,4 @@ LRESULT WatchedFrmCalc::watchCommand(HWND window, WPARAM wParam, LPARAM lParam) 
     return DefSubclassProc(window, WM_COMMAND, wParam, lParam);
 }
 
-} // namespace orvante::win32::testing
+} // namespace orvante::win32::test

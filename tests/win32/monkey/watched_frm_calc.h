@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-namespace orvante::win32::testing {
+namespace orvante::win32::test {
 
 class WatchedFrmCalc : public FrmCalcFixture {
 public:
@@ -51,4 +51,4 @@ private:
     std::size_t messagesLogged_ = 0;
 };
 
-} // namespace orvante::win32::testing
+} // namespace orvante::win32::test

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-namespace orvante::win32::testing {
+namespace orvante::win32::test {
 namespace {
 
 using monkey::ChosenEvent;
@@ -327,4 +327,4 @@ SentEvent Win32Events::sendNext(WatchedFrmCalc& shown) {
     return std::visit(Sender(shown), chooser_.next(shown.boxes()));
 }
 
-} // namespace orvante::win32::testing
+} // namespace orvante::win32::test

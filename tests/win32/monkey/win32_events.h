@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace orvante::win32::testing {
+namespace orvante::win32::test {
 
 class WatchedFrmCalc;
 
@@ -26,4 +26,4 @@ private:
     monkey::EventChooser chooser_;
 };
 
-} // namespace orvante::win32::testing
+} // namespace orvante::win32::test

@@ -8,7 +8,7 @@
 #include <exception>
 #include <memory>
 
-namespace orvante::win32::testing {
+namespace orvante::win32::test {
 namespace {
 
 using monkey::Clicked;
@@ -120,4 +120,4 @@ MonkeyOutcome RunWin32Monkey(const monkey::RunSettings& settings,
     return outcome;
 }
 
-} // namespace orvante::win32::testing
+} // namespace orvante::win32::test

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace orvante::win32::testing {
+namespace orvante::win32::test {
 
 struct MonkeyOutcome {
     long sent = 0;
@@ -23,4 +23,4 @@ struct MonkeyOutcome {
 MonkeyOutcome RunWin32Monkey(const monkey::RunSettings& settings,
                              const WatchedFrmCalc::Sabotage& sabotage = {});
 
-} // namespace orvante::win32::testing
+} // namespace orvante::win32::test

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace orvante::win32::testing {
+namespace orvante::win32::test {
 namespace {
 
 constexpr std::uint64_t kReplayedSeed = 20261214;
@@ -60,4 +60,4 @@ TEST(Win32Monkey, TheSameSeedSendsTheSameEvents) {
 }
 
 } // namespace
-} // namespace orvante::win32::testing
+} // namespace orvante::win32::test
