@@ -1,8 +1,9 @@
-// frmCalc as built from the layout tables: every control where its row puts it, with its
-// caption, font, tooltip and tab stop; the menu bar, colours and lines.
+// What the window looks like: each control where its row puts it, with its kind, caption and
+// font; the layout again at another DPI; the label's system colours and the two red lines.
 
 #include "tests/support/row_name.h"
 #include "tests/win32/frm_calc_fixture.h"
+#include "window/frm_calc_layout.h"
 #include "window/ole_color.h"
 #include "window/win32/colours_and_fonts.h"
 #include "window/win32/controls_from_layout.h"
@@ -10,13 +11,11 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <string>
 
 namespace orvante::win32::test {
 namespace {
-
-int Pixels(int twips, HWND window) {
-    return PixelsFromTwips(twips, static_cast<int>(DpiOfWindow(window)));
-}
 
 std::wstring WindowClassName(HWND window) {
     wchar_t name[64]{};
@@ -31,10 +30,10 @@ TEST_P(EachControl, SitsAtItsTwipsRectangle) {
     RECT bounds{};
     GetWindowRect(control(row.id), &bounds);
     MapWindowPoints(HWND_DESKTOP, frame, reinterpret_cast<POINT*>(&bounds), 2);
-    EXPECT_EQ(bounds.left, Pixels(row.bounds.left, frame));
-    EXPECT_EQ(bounds.top, Pixels(row.bounds.top, frame));
-    EXPECT_EQ(bounds.right - bounds.left, Pixels(row.bounds.width, frame));
-    EXPECT_EQ(bounds.bottom - bounds.top, Pixels(row.bounds.height, frame));
+    EXPECT_EQ(bounds.left, pixels(row.bounds.left));
+    EXPECT_EQ(bounds.top, pixels(row.bounds.top));
+    EXPECT_EQ(bounds.right - bounds.left, pixels(row.bounds.width));
+    EXPECT_EQ(bounds.bottom - bounds.top, pixels(row.bounds.height));
 }
 
 TEST_P(EachControl, HasItsKindCaptionAndTabStop) {
@@ -78,51 +77,12 @@ TEST_P(EachControl, UsesItsFontOrTheDialogFont) {
               -std::lround(row.font->points * DpiOfWindow(frame) / 72.0)); // points at the DPI
 }
 
-TEST_P(EachControl, HasItsTooltipOrNone) {
-    const ControlLayout& row = GetParam();
-    const HWND tooltip = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr);
-    HWND ours = tooltip;
-    while (ours != nullptr && GetWindow(ours, GW_OWNER) != frame)
-        ours = FindWindowExW(nullptr, ours, TOOLTIPS_CLASSW, nullptr);
-    ASSERT_NE(ours, nullptr);
-    wchar_t text[80]{};
-    TTTOOLINFOW tool{};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.hwnd = frame;
-    tool.uId = reinterpret_cast<UINT_PTR>(control(row.id));
-    tool.lpszText = text;
-    const bool found = SendMessageW(ours, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool));
-    EXPECT_EQ(found, !row.tooltip.empty());
-    if (found) {
-        SendMessageW(ours, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
-        EXPECT_EQ(PrintableText(Utf16Text(text)), PrintableText(row.tooltip));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(FrmCalc, EachControl, ::testing::ValuesIn(kFrmCalcControls),
+INSTANTIATE_TEST_SUITE_P(Win32Rendering, EachControl, ::testing::ValuesIn(kFrmCalcControls),
                          orvante::test::RowName{});
 
-class FrmCalcWindow : public FrmCalcFixture, public ::testing::Test {};
+class Win32Rendering : public FrmCalcFixture, public ::testing::Test {};
 
-TEST_F(FrmCalcWindow, HasTheTableClientSizeCaptionAndIsCentred) {
-    RECT client{};
-    GetClientRect(frame, &client);
-    EXPECT_EQ(client.right, Pixels(kFrmCalc.clientWidth, frame));
-    EXPECT_EQ(client.bottom, Pixels(kFrmCalc.clientHeight, frame));
-    wchar_t caption[32]{};
-    GetWindowTextW(frame, caption, static_cast<int>(std::size(caption)));
-    EXPECT_EQ(PrintableText(Utf16Text(caption)), PrintableText(kFrmCalc.caption));
-
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(frame, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    RECT outer{};
-    GetWindowRect(frame, &outer);
-    EXPECT_NEAR(outer.left + outer.right, monitor.rcWork.left + monitor.rcWork.right, 1);
-    EXPECT_NEAR(outer.top + outer.bottom, monitor.rcWork.top + monitor.rcWork.bottom, 1);
-}
-
-TEST_F(FrmCalcWindow, LaysItselfOutAgainWhenMovedToAScreenOfAnotherDpi) {
+TEST_F(Win32Rendering, LaysItselfOutAgainWhenMovedToAScreenOfAnotherDpi) {
     constexpr UINT kNewDpi = 144;
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(frame, GWL_STYLE));
     const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(frame, GWL_EXSTYLE));
@@ -151,24 +111,7 @@ TEST_F(FrmCalcWindow, LaysItselfOutAgainWhenMovedToAScreenOfAnotherDpi) {
     EXPECT_EQ(client.right, PixelsFromTwips(kFrmCalc.clientWidth, kNewDpi));
 }
 
-TEST_F(FrmCalcWindow, MenuBarHasFileAndAboutThatDoNothing) {
-    const HMENU menuBar = GetMenu(frame);
-    ASSERT_EQ(GetMenuItemCount(menuBar), static_cast<int>(kFrmCalcMenuBar.size()));
-    for (int i = 0; i < GetMenuItemCount(menuBar); ++i) {
-        wchar_t caption[16]{};
-        GetMenuStringW(menuBar, static_cast<UINT>(i), caption, static_cast<int>(std::size(caption)),
-                       MF_BYPOSITION);
-        EXPECT_EQ(PrintableText(Utf16Text(caption)),
-                  PrintableText(kFrmCalcMenuBar[static_cast<std::size_t>(i)].caption));
-        EXPECT_EQ(GetSubMenu(menuBar, i), nullptr);
-        SendMessageW(frame, WM_COMMAND, GetMenuItemID(menuBar, i), 0);
-    }
-    pump();
-    EXPECT_TRUE(messages.shown.empty());
-    EXPECT_NE(frmCalc->handle(), nullptr);
-}
-
-TEST_F(FrmCalcWindow, LabelIsDrawnInItsSystemColours) {
+TEST_F(Win32Rendering, LabelIsDrawnInItsSystemColours) {
     const HDC dc = GetDC(control(ControlId::lblBCalc));
     const auto brush = reinterpret_cast<HBRUSH>(
         SendMessageW(frame, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
@@ -179,7 +122,7 @@ TEST_F(FrmCalcWindow, LabelIsDrawnInItsSystemColours) {
     ReleaseDC(control(ControlId::lblBCalc), dc);
 }
 
-TEST_F(FrmCalcWindow, PaintsTheTwoRedLinesOnItsBackground) {
+TEST_F(Win32Rendering, PaintsTheTwoRedLinesOnItsBackground) {
     RECT client{};
     GetClientRect(frame, &client);
     const HDC screen = GetDC(nullptr);
@@ -190,8 +133,8 @@ TEST_F(FrmCalcWindow, PaintsTheTwoRedLinesOnItsBackground) {
                  PRF_CLIENT | PRF_ERASEBKGND);
 
     for (const LineLayout& line : kFrmCalcLines) {
-        const int middleX = Pixels((line.from.x + line.to.x) / 2, frame);
-        const int y = Pixels(line.from.y, frame);
+        const int middleX = pixels((line.from.x + line.to.x) / 2);
+        const int y = pixels(line.from.y);
         EXPECT_EQ(GetPixel(canvas, middleX, y), ColorRefOf(line.color)) << line.name;
         EXPECT_EQ(GetPixel(canvas, middleX, y - line.widthPixels), ColorRefOf(kFrmCalc.background))
             << line.name << " is wider than its width";

@@ -1,8 +1,9 @@
-// What a screen reader hears from each control of frmCalc, asked the way it asks: the MSAA
-// client object of the control's window, through AccessibleObjectFromWindow.
+// What the desktop sees of the application: what a screen reader hears from each control,
+// asked the way it asks, through the MSAA client object of the control's window.
 
 #include "tests/support/row_name.h"
 #include "tests/win32/frm_calc_fixture.h"
+#include "window/frm_calc_layout.h"
 
 #include <gtest/gtest.h>
 #include <oleacc.h>
@@ -52,20 +53,35 @@ long RoleOf(const ComPtr<IAccessible>& object) {
     return role.lVal;
 }
 
-long RoleOfKind(ControlKind kind) {
-    switch (kind) {
-    case ControlKind::TextBox:
-        return ROLE_SYSTEM_TEXT;
-    case ControlKind::PushButton:
-        return ROLE_SYSTEM_PUSHBUTTON;
-    case ControlKind::Label:
-        return ROLE_SYSTEM_STATICTEXT;
-    }
-    return ROLE_SYSTEM_CLIENT;
-}
-
 bool RunningUnderWine() {
     return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+// The role a screen reader hears for each kind of control: the standard object's. Windows
+// gives each kind its own; Wine's oleacc knows the edit but gives buttons and labels the
+// generic client role.
+struct KindRole {
+    ControlKind kind;
+    long onWindows;
+    long underWine;
+};
+
+// clang-format off
+constexpr KindRole kKindRoles[] = {
+    {ControlKind::TextBox,    ROLE_SYSTEM_TEXT,       ROLE_SYSTEM_TEXT},
+    {ControlKind::PushButton, ROLE_SYSTEM_PUSHBUTTON, ROLE_SYSTEM_CLIENT},
+    {ControlKind::Label,      ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_CLIENT},
+};
+// clang-format on
+
+long ExpectedRoleOf(ControlKind kind) {
+    const bool underWine = RunningUnderWine();
+    for (const KindRole& row : kKindRoles) {
+        if (row.kind == kind)
+            return underWine ? row.underWine : row.onWindows;
+    }
+    ADD_FAILURE() << "no role row for control kind " << static_cast<int>(kind);
+    return 0;
 }
 
 class ScreenReader : public FrmCalcFixture, public ::testing::TestWithParam<ControlLayout> {};
@@ -92,10 +108,8 @@ TEST_P(ScreenReader, HearsTheRoleOfAnEditAButtonOrALabel) {
     const ControlLayout& row = GetParam();
     const ComPtr<IAccessible> object = ClientObjectOf(control(row.id));
     ASSERT_NE(object, nullptr);
-    const long role = RoleOf(object);
-    if (role == ROLE_SYSTEM_CLIENT && RunningUnderWine())
-        GTEST_SKIP() << "Wine's oleacc gives buttons and labels the generic client role";
-    EXPECT_EQ(role, RoleOfKind(row.kind));
+    EXPECT_EQ(RoleOf(object), ExpectedRoleOf(row.kind))
+        << (RunningUnderWine() ? "under Wine" : "on Windows");
 }
 
 TEST_P(ScreenReader, HearsTheTooltipAsDescription) {
@@ -116,12 +130,12 @@ TEST_P(ScreenReader, HearsTheTooltipAsDescription) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FrmCalc, ScreenReader, ::testing::ValuesIn(kFrmCalcControls),
+INSTANTIATE_TEST_SUITE_P(Win32Desktop, ScreenReader, ::testing::ValuesIn(kFrmCalcControls),
                          orvante::test::RowName{});
 
-class ClientObject : public FrmCalcFixture, public ::testing::Test {};
+class Win32DesktopClientObject : public FrmCalcFixture, public ::testing::Test {};
 
-TEST_F(ClientObject, IsOneObjectWhicheverInterfaceOrTimeItIsAskedFor) {
+TEST_F(Win32DesktopClientObject, IsOneObjectWhicheverInterfaceOrTimeItIsAskedFor) {
     const HWND plus = control(ControlId::cmdPlus);
     const ComPtr<IAccessible> object = ClientObjectOf(plus);
     ASSERT_NE(object, nullptr);
@@ -147,7 +161,7 @@ TEST_F(ClientObject, IsOneObjectWhicheverInterfaceOrTimeItIsAskedFor) {
     EXPECT_EQ(window, plus);
 }
 
-TEST_F(ClientObject, StillAnswersInTheClientsHandsAfterTheControlIsGone) {
+TEST_F(Win32DesktopClientObject, StillAnswersInTheClientsHandsAfterTheControlIsGone) {
     IAccessible* object = nullptr;
     ASSERT_EQ(AccessibleObjectFromWindow(control(ControlId::cmdAVG),
                                          static_cast<DWORD>(OBJID_CLIENT), IID_PPV_ARGS(&object)),

@@ -1,0 +1,120 @@
+// Start-up, the window's frame and its end: frmCalc as it opens, its size, caption and place,
+// the menu bar, closing, and a frmCalc that Windows refuses to make.
+
+#include "tests/win32/frm_calc_fixture.h"
+#include "tests/win32/recording_presenter.h"
+#include "window/frm_calc_layout.h"
+#include "window/win32/win32_calculator_window.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <system_error>
+
+namespace orvante::win32::test {
+namespace {
+
+class Win32Startup : public FrmCalcFixture, public ::testing::Test {};
+
+TEST_F(Win32Startup, StartsWithEmptyBoxesFocusInFirstNumberAndNoMessage) {
+    EXPECT_TRUE(IsWindowVisible(frame));
+    for (const ControlId box : {ControlId::txtNum1, ControlId::txtNum2, ControlId::txtResult})
+        EXPECT_EQ(PrintableText(textOf(box)), "");
+    EXPECT_EQ(focused(), ControlId::txtNum1);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(Win32Startup, HasTheTableClientSizeCaptionAndIsCentred) {
+    RECT client{};
+    GetClientRect(frame, &client);
+    EXPECT_EQ(client.right, pixels(kFrmCalc.clientWidth));
+    EXPECT_EQ(client.bottom, pixels(kFrmCalc.clientHeight));
+    wchar_t caption[32]{};
+    GetWindowTextW(frame, caption, static_cast<int>(std::size(caption)));
+    EXPECT_EQ(PrintableText(Utf16Text(caption)), PrintableText(kFrmCalc.caption));
+
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(frame, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    RECT outer{};
+    GetWindowRect(frame, &outer);
+    EXPECT_NEAR(outer.left + outer.right, monitor.rcWork.left + monitor.rcWork.right, 1);
+    EXPECT_NEAR(outer.top + outer.bottom, monitor.rcWork.top + monitor.rcWork.bottom, 1);
+}
+
+TEST_F(Win32Startup, MenuBarHasFileAndAboutThatDoNothing) {
+    const HMENU menuBar = GetMenu(frame);
+    ASSERT_EQ(GetMenuItemCount(menuBar), static_cast<int>(kFrmCalcMenuBar.size()));
+    for (int i = 0; i < GetMenuItemCount(menuBar); ++i) {
+        wchar_t caption[16]{};
+        GetMenuStringW(menuBar, static_cast<UINT>(i), caption, static_cast<int>(std::size(caption)),
+                       MF_BYPOSITION);
+        EXPECT_EQ(PrintableText(Utf16Text(caption)),
+                  PrintableText(kFrmCalcMenuBar[static_cast<std::size_t>(i)].caption));
+        EXPECT_EQ(GetSubMenu(menuBar, i), nullptr);
+        SendMessageW(frame, WM_COMMAND, GetMenuItemID(menuBar, i), 0);
+    }
+    pump();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_NE(frmCalc->handle(), nullptr);
+}
+
+TEST_F(Win32Startup, ClosingWithNumbersEndsWithoutMessage) {
+    paste(ControlId::txtNum1, u"7");
+    paste(ControlId::txtNum2, u"2");
+    closeWindow();
+    EXPECT_FALSE(IsWindow(frame));
+    EXPECT_TRUE(quitPosted);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// While it lives, the thread can make no child window, so frmCalc's WM_CREATE fails at its first
+// control.
+class RefusedChildWindows {
+public:
+    RefusedChildWindows()
+        : hook_(SetWindowsHookExW(WH_CBT, Refuse, nullptr, GetCurrentThreadId())) {}
+    ~RefusedChildWindows() {
+        if (hook_ != nullptr)
+            UnhookWindowsHookEx(hook_);
+    }
+    RefusedChildWindows(const RefusedChildWindows&) = delete;
+    RefusedChildWindows& operator=(const RefusedChildWindows&) = delete;
+
+    bool active() const { return hook_ != nullptr; }
+
+private:
+    static LRESULT CALLBACK Refuse(int code, WPARAM wParam, LPARAM lParam) noexcept {
+        if (code == HCBT_CREATEWND &&
+            (reinterpret_cast<const CBT_CREATEWNDW*>(lParam)->lpcs->style & WS_CHILD) != 0)
+            return 1;
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    HHOOK hook_;
+};
+
+// The constructor throws, and nothing is left in the queue that would close the start-up error
+// box the moment it opens.
+TEST(Win32StartupFailure, AWindowThatCannotBeMadeLeavesNoQuitToCloseTheErrorBox) {
+    RecordingPresenter messages;
+    {
+        const RefusedChildWindows refused;
+        ASSERT_TRUE(refused.active());
+        EXPECT_THROW(Win32CalculatorWindow(GetModuleHandleW(nullptr), std::ref(messages)),
+                     std::system_error);
+    }
+    MSG quit{};
+    EXPECT_FALSE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE))
+        << "a queued WM_QUIT ends the error box's own message loop at once";
+
+    // The failure leaves nothing behind: the next window is made and ends the loop as usual.
+    Win32CalculatorWindow frmCalc(GetModuleHandleW(nullptr), std::ref(messages));
+    ASSERT_NE(frmCalc.handle(), nullptr);
+    DestroyWindow(frmCalc.handle());
+    EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+} // namespace
+} // namespace orvante::win32::test
