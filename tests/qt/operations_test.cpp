@@ -2,6 +2,7 @@
 
 #include "tests/qt/support/shown_window.h"
 #include "tests/support/operation_rows.h"
+#include "tests/support/with_separator.h"
 
 #include <QTest>
 
@@ -35,7 +36,10 @@ private Q_SLOTS:
 
         QTest::mouseClick(&shown.button(button), Qt::LeftButton);
 
-        QCOMPARE(shown.box(ControlId::txtResult).text(), result);
+        // Results use the locale's separator; the table writes them with a point.
+        QCOMPARE(shown.box(ControlId::txtResult).text(),
+                 QString::fromStdU16String(orvante::test::WithSeparator(
+                     result.toStdU16String(), shown.window().decimalSeparator())));
         QCOMPARE(shown.box(ControlId::txtNum1).text(), num1);
         QCOMPARE(shown.box(ControlId::txtNum2).text(), num2);
         QVERIFY(shown.messages().isEmpty());
