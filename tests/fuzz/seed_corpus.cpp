@@ -3,6 +3,7 @@
 
 #include "tests/fuzz/fuzz_text.h"
 #include "tests/support/operation_buttons.h"
+#include "tests/support/operation_failure_rows.h"
 #include "tests/support/operation_rows.h"
 
 #include <algorithm>
@@ -133,24 +134,17 @@ const std::vector<std::string> kWritingSeeds = {"3.5",
                                                 "12345678901234.15",
                                                 "0.1234567890123445"};
 
-// A button (0 to 5: + - * / ^ AVG) and the two box texts.
+// A button and the two box texts.
 struct OperationSeed {
     orvante::ControlId button;
     std::u16string num1;
     std::u16string num2;
 };
 
-// Beyond the shared operation rows: failures, and edges only the fuzzer starts from.
+// Beyond the shared operation and failure rows: edges only the fuzzer starts from.
 const std::vector<OperationSeed> kMoreOperationSeeds = {
-    {orvante::ControlId::cmdDiv, u"", u""},
-    {orvante::ControlId::cmdExp, u"-8", u"0.5"},
-    {orvante::ControlId::cmdDiv, u"5", u"0"},
-    {orvante::ControlId::cmdExp, u"0", u"-1"},
-    {orvante::ControlId::cmdPlus, u"1E308", u"1E308"},
     {orvante::ControlId::cmdAVG, u"1.7976931348623157E308", u"1E308"},
     {orvante::ControlId::cmdMult, u"1E-300", u"-1E-300"},
-    {orvante::ControlId::cmdPlus, u"1E999", u"1"},
-    {orvante::ControlId::cmdAVG, u"1", u"1E999"},
     {orvante::ControlId::cmdExp, u"-0", u"3"},
     {orvante::ControlId::cmdExp, u"&HFFFF", u"0.5"},
     {orvante::ControlId::cmdDiv, u"4.9E-324", u"0.5"},
@@ -176,6 +170,8 @@ std::vector<OperationSeed> OperationSeeds() {
                               &orvante::test::kOperationEdges, &orvante::test::kExactHalves})
         for (const orvante::test::OperationCase& row : *table)
             seeds.push_back({row.button, row.num1, row.num2});
+    for (const orvante::test::OperationFailureCase& row : orvante::test::kOperationFailures)
+        seeds.push_back({row.button, row.num1, row.num2});
     seeds.insert(seeds.end(), kMoreOperationSeeds.begin(), kMoreOperationSeeds.end());
     return seeds;
 }
