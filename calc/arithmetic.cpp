@@ -1,7 +1,7 @@
 #include "calc/arithmetic.h"
 
 #include "calc/failure.h"
-#include "calc/x87_precision.h"
+#include "calc/power.h"
 
 #include <cmath>
 
@@ -35,16 +35,7 @@ double Quotient(double a, double b) {
 }
 
 double Power(double base, double exponent) {
-    if (base == 0.0 && exponent < 0.0)
-        throw Failure(FailureKind::DivisionByZero);
-    if (base < 0.0 && std::trunc(exponent) != exponent)
-        throw Failure(FailureKind::InvalidArgument);
-    double power = 0.0;
-    {
-        const ExtendedX87Precision forPow;
-        power = std::pow(base, exponent);
-    }
-    return Finite(power);
+    return Power(base, exponent, PowerSearch{});
 }
 
 double Average(double a, double b) {

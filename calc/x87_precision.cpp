@@ -12,46 +12,16 @@
 #endif
 
 namespace orvante {
-namespace {
-
-#if defined(__i386__) && defined(_WIN32)
-unsigned int SetPrecision(unsigned int precision) {
-    const unsigned int saved = _controlfp(0, 0) & _MCW_PC;
-    _controlfp(precision, _MCW_PC);
-    return saved;
-}
-constexpr unsigned int kDoublePrecision = _PC_53;
-constexpr unsigned int kExtendedPrecision = _PC_64;
-#elif defined(__i386__)
-constexpr unsigned int kPrecisionBits = _FPU_EXTENDED;
-unsigned int SetPrecision(unsigned int precision) {
-    fpu_control_t word = 0;
-    _FPU_GETCW(word);
-    const unsigned int current = word;
-    word = static_cast<fpu_control_t>((current & ~kPrecisionBits) | precision);
-    _FPU_SETCW(word);
-    return current & kPrecisionBits;
-}
-constexpr unsigned int kDoublePrecision = _FPU_DOUBLE;
-constexpr unsigned int kExtendedPrecision = _FPU_EXTENDED;
-#else
-unsigned int SetPrecision(unsigned int) {
-    return 0;
-}
-constexpr unsigned int kDoublePrecision = 0;
-constexpr unsigned int kExtendedPrecision = 0;
-#endif
-
-} // namespace
 
 void SetX87PrecisionToDouble() {
-    SetPrecision(kDoublePrecision);
-}
-
-ExtendedX87Precision::ExtendedX87Precision() : saved_(SetPrecision(kExtendedPrecision)) {}
-
-ExtendedX87Precision::~ExtendedX87Precision() {
-    SetPrecision(saved_);
+#if defined(__i386__) && defined(_WIN32)
+    _controlfp(_PC_53, _MCW_PC);
+#elif defined(__i386__)
+    fpu_control_t word = 0;
+    _FPU_GETCW(word);
+    word = static_cast<fpu_control_t>((word & ~_FPU_EXTENDED) | _FPU_DOUBLE);
+    _FPU_SETCW(word);
+#endif
 }
 
 } // namespace orvante
