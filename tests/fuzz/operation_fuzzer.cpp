@@ -9,6 +9,7 @@
 #include "tests/support/fake_window.h"
 #include "tests/support/operation_buttons.h"
 #include "tests/support/printable_text.h"
+#include "window/frm_calc_layout.h"
 #include "window/report_failure.h"
 
 #include <array>
@@ -56,9 +57,12 @@ Outcome Expected(ControlId button, double a, double b) {
     case ControlId::cmdAVG:
         return std::isfinite(a + b) ? (a + b) / 2 : a * 0.5 + b * 0.5;
     default:
-        // A new operation button needs its own rule here, written from its description.
-        std::fprintf(stderr, "the fuzzer has no rule for operation button %d\n",
-                     static_cast<int>(button));
+        // A new operation button needs its own rule here, from what the button must do rather
+        // than from its formula in calc/, or the fuzzer would only compare the code with itself.
+        std::fprintf(stderr,
+                     "the fuzzer has no rule for operation button %s: add its case to Expected "
+                     "(tests/fuzz/operation_fuzzer.cpp)\n",
+                     std::string(orvante::LayoutOf(button).name).c_str());
         std::abort();
     }
 }
