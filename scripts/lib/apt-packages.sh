@@ -1,6 +1,8 @@
 # Every Debian package the scripts install, by purpose; sourced by the scripts that need them,
 # which pass these lists, and only these, to scripts/install-deps.sh.
 CORE_PACKAGES=(cmake ninja-build g++ make pkg-config python3 libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format)
+# MPFR, which the native tests check Power against, and GMP, its integers.
+POWER_REFERENCE_PACKAGES=(libmpfr-dev libgmp-dev)
 # The Qt 6 Widgets window and its GUI tests (QtTest comes with qt6-base-dev); the fonts the
 # window draws its text with (Liberation Sans stands in for MS Sans Serif).
 QT_PACKAGES=(qt6-base-dev fonts-dejavu-core fonts-liberation)

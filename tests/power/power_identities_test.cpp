@@ -1,0 +1,107 @@
+// Powers whose correctly rounded value the hardware's own correctly rounded operations give:
+// x·x, √x, 1/x, x itself, and the powers of two, over seeded random bases on every build.
+
+#include "calc/arithmetic.h"
+#include "tests/support/power_outcome.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+
+namespace orvante {
+namespace {
+
+using test::PowerOutcome;
+
+constexpr std::uint64_t kSeed = 1213;
+constexpr int kBases = 4000;
+
+// Half any finite bit pattern, half a binary exponent spread evenly from below the subnormals to
+// past the top, so that squares, roots and reciprocals land in every part of the range.
+double RandomBase(std::mt19937_64& random) {
+    if ((random() & 1) != 0) {
+        for (;;) {
+            const double x = std::bit_cast<double>(random());
+            if (std::isfinite(x))
+                return x;
+        }
+    }
+    const double significand = 1 + static_cast<double>(random() >> 11) * 0x1p-53;
+    const int exponent = static_cast<int>(random() % 2110) - 1085;
+    const double x = std::ldexp(significand, exponent);
+    return (random() & 1) != 0 ? -x : x;
+}
+
+// What a power must give when the hardware computes it exactly rounded: the value, or Overflow
+// where that value is infinite.
+PowerOutcome Rounded(double value) {
+    if (std::isinf(value))
+        return FailureKind::Overflow;
+    return value;
+}
+
+struct Identity {
+    const char* name;
+    double exponent;
+    std::function<bool(double)> applies;
+    std::function<double(double)> value;
+};
+
+class PowerIdentity : public ::testing::TestWithParam<Identity> {};
+
+TEST_P(PowerIdentity, HoldsForRandomBases) {
+    const Identity& identity = GetParam();
+    std::mt19937_64 random(kSeed);
+    int checked = 0;
+    int wrong = 0;
+    while (checked < kBases) {
+        const double x = RandomBase(random);
+        if (!identity.applies(x))
+            continue;
+        ++checked;
+        const PowerOutcome power = test::OutcomeOf([&] { return Power(x, identity.exponent); });
+        const PowerOutcome expected = Rounded(identity.value(x));
+        if (power != expected && ++wrong <= 10)
+            ADD_FAILURE() << "Power(" << test::Described(x) << ", " << identity.exponent
+                          << ") gives " << ::testing::PrintToString(power) << ", expected "
+                          << ::testing::PrintToString(expected);
+    }
+    EXPECT_EQ(checked, kBases);
+    EXPECT_EQ(wrong, 0);
+}
+
+bool Always(double) {
+    return true;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CorrectlyRoundedOperations, PowerIdentity,
+    ::testing::Values(Identity{"SquareIsProduct", 2, Always, [](double x) { return x * x; }},
+                      Identity{"HalfIsSquareRoot", 0.5, [](double x) { return x > 0; },
+                               [](double x) { return std::sqrt(x); }},
+                      Identity{"MinusOneIsReciprocal", -1, [](double x) { return x != 0; },
+                               [](double x) { return 1 / x; }},
+                      Identity{"OneIsTheBase", 1, Always, [](double x) { return x; }}),
+    [](const ::testing::TestParamInfo<Identity>& identity) {
+        return std::string(identity.param.name);
+    });
+
+// 2^n from below the smallest subnormal to past the largest double: exact down to 2^-1074,
+// 0 below it (2^-1075 is a tie, and 0 is the even side), Overflow from 2^1024.
+TEST(PowerOfTwo, IsTheExactPowerOfTwoOrZeroOrOverflow) {
+    int checked = 0;
+    for (int n = -1100; n <= 1100; ++n, ++checked) {
+        const PowerOutcome expected = n >= 1024
+                                          ? PowerOutcome(FailureKind::Overflow)
+                                          : PowerOutcome(n < -1074 ? 0.0 : std::ldexp(1.0, n));
+        EXPECT_EQ(test::OutcomeOf([&] { return Power(2, n); }), expected) << "2^" << n;
+    }
+    EXPECT_EQ(checked, 2201);
+}
+
+} // namespace
+} // namespace orvante
