@@ -21,8 +21,9 @@ WINDOWS_PACKAGES=("${MINGW32_PACKAGES[@]}" g++-mingw-w64-x86-64-posix wine64 fon
 I386_EMULATION_PACKAGES=(qemu-user-static binfmt-support)
 # The 32-bit Wine, which runs under qemu-i386 here (needs the i386 architecture added).
 WINE32_PACKAGES=(wine32:i386)
-# libFuzzer and the sanitizers' runtime.
-FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+# libFuzzer and the sanitizers' runtime, of the release's own clang (14 on Debian 12, 19 on 13):
+# these two names follow it, so the fuzz preset finds it as clang++.
+FUZZ_PACKAGES=(clang libclang-rt-dev)
 # The packages themselves: the .deb from the release build, the zip and installer from the
 # 32-bit Windows build.
 PACKAGING_PACKAGES=("${QT_PACKAGES[@]}" "${MINGW32_PACKAGES[@]}" dpkg-dev nsis)
