@@ -8,3 +8,9 @@ source scripts/lib/apt-packages.sh
 scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${POWER_REFERENCE_PACKAGES[@]}" "${QT_PACKAGES[@]}" "${WAYLAND_TEST_PACKAGES[@]}"
 
 CTEST_PARALLEL_LEVEL="$(nproc)" cmake --workflow --preset dev
+
+# Power's results on the pairs every build is compared on (30-linux32.sh, 40-windows.sh).
+source scripts/lib/power-across-builds.sh
+start=$SECONDS
+power_native_results
+echo "power across builds: Linux x86-64's results in $power_native ($((SECONDS - start)) s)"

@@ -8,3 +8,9 @@ source scripts/lib/apt-packages.sh
 scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${LINUX32_PACKAGES[@]}"
 
 cmake --workflow --preset linux32
+
+# Power on the pairs every build is compared on, against the Linux x86-64 build's results.
+source scripts/lib/power-across-builds.sh
+cmake --build --preset linux32 --target power_results
+power_native_results
+power_check_build linux-i686 /usr/bin/qemu-i386-static build/linux32/tests/power/power_results

@@ -5,6 +5,8 @@
 # - the 32-bit release build: ORVANTE.exe's static check, each test program once as a whole under
 #   the 32-bit Wine (which runs under qemu-i386 here, about a minute per process start), and
 #   ORVANTE.exe itself: started, its window seen and pictured, closed with WM_CLOSE;
+# - Power's results from both builds on the same 100,000 pairs, which must be Linux x86-64's
+#   byte for byte (scripts/lib/power-across-builds.sh);
 # - the installer made from that build: installed, started, upgraded and uninstalled as a user
 #   would.
 set -euo pipefail
@@ -38,6 +40,14 @@ step scripts/wine/wine-prefix.sh "$WINEPREFIX" --session
 export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-2}" CTEST_PARALLEL_LEVEL=2
 step cmake --workflow --preset mingw64
 step cmake --workflow --preset mingw32
+# Power on the pairs every build is compared on, each Windows build in one process, against
+# the Linux x86-64 build's results.
+source scripts/lib/power-across-builds.sh
+step power_native_results
+step power_check_build windows-x86_64 scripts/wine/wine-run.sh win64 \
+    build/mingw64/tests/power/power_results.exe
+step power_check_build windows-i686 scripts/wine/wine-run.sh win32 \
+    build/mingw32/tests/power/power_results.exe
 step scripts/wine/orvante-exe-smoke.sh build/mingw32/app/win32/ORVANTE.exe \
     build/mingw32/ORVANTE-window.png
 # The installer, as package.sh makes it, from the program just tested; CPack names it.
