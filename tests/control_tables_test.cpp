@@ -1,13 +1,20 @@
 // A control added to the layout table and forgotten in another table, or in a list the tests
 // take their buttons from, fails here, with the name of what is missing.
 
+#include "calc/failure.h"
+#include "calc/number_text.h"
 #include "tests/support/operation_buttons.h"
+#include "tests/support/operation_failure_rows.h"
 #include "tests/support/operation_rows.h"
 #include "window/frm_calc_layout.h"
 #include "window/wiring.h"
 
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace orvante {
 namespace {
@@ -59,6 +66,139 @@ TEST(ControlTables, EveryOperationButtonHasItsRowInTheOperationTable) {
             test::kSevenAndTwo, [&](const auto& row) { return row.button == operation.button; });
         EXPECT_EQ(rows, 1) << LayoutOf(operation.button).name
                            << " needs one row in kSevenAndTwo (tests/support/operation_rows.h)";
+    }
+}
+
+struct TwipsEdges {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+TwipsEdges EdgesOf(const TwipsRect& rect) {
+    return {rect.left, rect.top, rect.left + rect.width, rect.top + rect.height};
+}
+
+// Edges that touch are no overlap. The red lines are no controls: they cross the boxes on
+// purpose.
+TEST(ControlTables, NoTwoControlsOverlap) {
+    for (std::size_t i = 0; i < kFrmCalcControls.size(); ++i) {
+        for (std::size_t j = i + 1; j < kFrmCalcControls.size(); ++j) {
+            const TwipsEdges a = EdgesOf(kFrmCalcControls[i].bounds);
+            const TwipsEdges b = EdgesOf(kFrmCalcControls[j].bounds);
+            const bool overlap =
+                a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+            EXPECT_FALSE(overlap) << kFrmCalcControls[i].name << " and " << kFrmCalcControls[j].name
+                                  << " overlap in kFrmCalcControls (window/frm_calc_layout.h)";
+        }
+    }
+}
+
+TEST(ControlTables, EveryControlLiesInsideTheClientArea) {
+    for (const ControlLayout& row : kFrmCalcControls) {
+        const TwipsEdges edges = EdgesOf(row.bounds);
+        EXPECT_TRUE(row.bounds.width > 0 && row.bounds.height > 0 && edges.left >= 0 &&
+                    edges.top >= 0 && edges.right <= kFrmCalc.clientWidth &&
+                    edges.bottom <= kFrmCalc.clientHeight)
+            << row.name << " at " << edges.left << "," << edges.top << " to " << edges.right << ","
+            << edges.bottom << " twips is not inside the client area of " << kFrmCalc.clientWidth
+            << " x " << kFrmCalc.clientHeight << " (window/frm_calc_layout.h)";
+    }
+}
+
+// The operation fuzzer (tests/fuzz, clang only) aborts on a button it has no rule for; the
+// build reads the buttons of its rules from its switch, so a missing one is named here first.
+TEST(ControlTables, EveryOperationButtonHasARuleInTheOperationFuzzer) {
+    constexpr std::string_view ruled = ORVANTE_FUZZER_RULE_BUTTONS;
+    for (const test::OperationButton& operation : kOperationButtons) {
+        const std::string_view name = LayoutOf(operation.button).name;
+        const std::string listed = "," + std::string(name) + ",";
+        EXPECT_NE(("," + std::string(ruled) + ",").find(listed), std::string::npos)
+            << name << " has no rule (case ControlId::" << name
+            << ") in the operation fuzzer's Expected (tests/fuzz/operation_fuzzer.cpp)";
+    }
+}
+
+const char* NameOf(FailureKind kind) {
+    switch (kind) {
+    case FailureKind::Overflow:
+        return "Overflow";
+    case FailureKind::DivisionByZero:
+        return "DivisionByZero";
+    case FailureKind::InvalidArgument:
+        return "InvalidArgument";
+    }
+    return "an unknown failure";
+}
+
+std::optional<FailureKind> FailureOf(const test::OperationButton& operation, double a, double b) {
+    try {
+        operation.formula(a, b);
+        return std::nullopt;
+    } catch (const Failure& failure) {
+        return failure.kind();
+    }
+}
+
+bool ReadsInRange(std::u16string_view text) {
+    try {
+        NumberFromText(text);
+        return true;
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
+// Every way a formula can fail has a row in the failing table, which the core, the Qt and the
+// Win32 suites all run: the message it names, and the result and boxes it keeps, are then
+// checked in every window. A row only counts when both its boxes read in range, so that the
+// formula fails and not the reading. The probes are the numbers where formulas fail: zeros of
+// both signs, the largest and smallest magnitudes, a negative base with a fraction.
+TEST(ControlTables, EveryWayAFormulaFailsHasAFailingRow) {
+    constexpr std::array kProbes = {0.0,
+                                    -0.0,
+                                    1.0,
+                                    -1.0,
+                                    0.5,
+                                    -0.5,
+                                    2.0,
+                                    -8.0,
+                                    10.0,
+                                    400.0,
+                                    -400.0,
+                                    1E-200,
+                                    1E200,
+                                    1E308,
+                                    -1E308,
+                                    4.9E-324,
+                                    1.7976931348623157E308};
+    constexpr std::array kKinds = {FailureKind::Overflow, FailureKind::DivisionByZero,
+                                   FailureKind::InvalidArgument};
+    for (const test::OperationButton& operation : kOperationButtons) {
+        const std::string_view name = LayoutOf(operation.button).name;
+        for (const FailureKind kind : kKinds) {
+            const auto failsSo = [&](double a, double b) {
+                return FailureOf(operation, a, b) == kind;
+            };
+            const auto a = std::ranges::find_if(kProbes, [&](double x) {
+                return std::ranges::any_of(kProbes, [&](double y) { return failsSo(x, y); });
+            });
+            if (a == kProbes.end())
+                continue;
+            const double b =
+                *std::ranges::find_if(kProbes, [&](double y) { return failsSo(*a, y); });
+            const bool hasRow = std::ranges::any_of(
+                test::kOperationFailures, [&](const test::OperationFailureCase& row) {
+                    return row.button == operation.button && row.kind == kind &&
+                           ReadsInRange(row.num1) && ReadsInRange(row.num2);
+                });
+            EXPECT_TRUE(hasRow)
+                << name << "'s formula fails with " << NameOf(kind) << " for " << *a << " and " << b
+                << ", and kOperationFailures (tests/support/operation_failure_rows.h) "
+                   "has no row where "
+                << name << " fails so with both boxes in range";
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "tests/support/row_name.h"
 #include "window/frm_calc_layout.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string_view>
@@ -61,7 +62,8 @@ class FrmCalcControlRow : public ::testing::TestWithParam<PinnedControl> {};
 
 TEST_P(FrmCalcControlRow, MatchesTheTableRowAtItsTabIndex) {
     const PinnedControl& pinned = GetParam();
-    ASSERT_EQ(std::size(kPinnedControls), kFrmCalcControls.size());
+    ASSERT_LT(static_cast<std::size_t>(pinned.tabIndex), kFrmCalcControls.size())
+        << pinned.name << " is pinned at a tab index the table does not have";
     const ControlLayout& row = kFrmCalcControls.at(static_cast<std::size_t>(pinned.tabIndex));
     EXPECT_EQ(row.name, pinned.name);
     EXPECT_EQ(static_cast<int>(row.id), pinned.tabIndex);
@@ -87,6 +89,27 @@ TEST_P(FrmCalcControlRow, MatchesTheTableRowAtItsTabIndex) {
 
 INSTANTIATE_TEST_SUITE_P(Pinned, FrmCalcControlRow, ::testing::ValuesIn(kPinnedControls),
                          test::RowName{});
+
+// A row added to the table and not here, or the other way round, is named on its own rather
+// than shifting the rows above.
+TEST(FrmCalcControlRows, EveryTableRowIsPinnedAndEveryPinnedRowIsInTheTable) {
+    for (const ControlLayout& row : kFrmCalcControls) {
+        EXPECT_TRUE(std::ranges::any_of(
+            kPinnedControls, [&](const PinnedControl& pinned) { return row.name == pinned.name; }))
+            << row.name
+            << " is in kFrmCalcControls (window/frm_calc_layout.h) but has no row in "
+               "kPinnedControls "
+               "(tests/frm_calc_layout_test.cpp)";
+    }
+    for (const PinnedControl& pinned : kPinnedControls) {
+        EXPECT_TRUE(std::ranges::any_of(
+            kFrmCalcControls, [&](const ControlLayout& row) { return row.name == pinned.name; }))
+            << pinned.name
+            << " is pinned in tests/frm_calc_layout_test.cpp but not in kFrmCalcControls "
+               "(window/frm_calc_layout.h)";
+    }
+    EXPECT_EQ(std::size(kPinnedControls), kFrmCalcControls.size());
+}
 
 TEST(FrmCalcWindowRow, IsTheCalculatorWithItsClientSizeAndBackground) {
     EXPECT_EQ(kFrmCalc.name, "frmCalc");
