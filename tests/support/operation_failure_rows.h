@@ -22,6 +22,7 @@ struct OperationFailureCase {
 inline const std::vector<OperationFailureCase> kOperationFailures = {
     {"ZeroOverZeroIsOverflow", u"", u"", ControlId::cmdDiv, FailureKind::Overflow},
     {"DivisionByZero", u"5", u"0", ControlId::cmdDiv, FailureKind::DivisionByZero},
+    {"DivisionByMinusZero", u"5", u"-0", ControlId::cmdDiv, FailureKind::DivisionByZero},
     {"NegativeBaseFractionalExponent", u"-8", u"0.5", ControlId::cmdExp,
      FailureKind::InvalidArgument},
     {"ZeroToANegativePower", u"0", u"-1", ControlId::cmdExp, FailureKind::DivisionByZero},
