@@ -100,6 +100,17 @@ void ExpectRoundsFrom(const Tally& tally, int earliest) {
 
 class PowerMatchesReference : public ::testing::TestWithParam<Draw> {};
 
+} // namespace
+
+// GoogleTest and ctest name a run by its kind rather than by its bytes.
+namespace test {
+void PrintTo(Draw draw, std::ostream* out) {
+    *out << DrawName(draw);
+}
+} // namespace test
+
+namespace {
+
 TEST_P(PowerMatchesReference, OnEveryDrawnPair) {
     const std::uint64_t seed = Seed();
     const std::uint64_t pairs = (TotalPairs() + test::kDraws.size() - 1) / test::kDraws.size();
@@ -127,6 +138,10 @@ struct ForcedSearch {
     // Draws one pair for every this many of ORVANTE_POWER_PAIRS: a 1024-bit round costs more.
     std::uint64_t share;
 };
+
+void PrintTo(const ForcedSearch& search, std::ostream* out) {
+    *out << search.name;
+}
 
 class PowerForcedToLaterRounds : public ::testing::TestWithParam<ForcedSearch> {};
 
