@@ -30,12 +30,10 @@ void WatchedWindow::watch() {
                              });
         } else if (IsLoggedButton(id)) {
             auto* button = qobject_cast<QPushButton*>(&control(id));
-            QObject::connect(button, &QPushButton::pressed, &window(), [log = log_, id] {
-                log->push_back({Step::Pressed, id, {}});
-            });
-            QObject::connect(button, &QPushButton::clicked, &window(), [log = log_, id] {
-                log->push_back({Step::Clicked, id, {}});
-            });
+            const auto pressed = [log = log_, id] { log->push_back({Step::Pressed, id, {}}); };
+            const auto clicked = [log = log_, id] { log->push_back({Step::Clicked, id, {}}); };
+            QObject::connect(button, &QPushButton::pressed, &window(), pressed);
+            QObject::connect(button, &QPushButton::clicked, &window(), clicked);
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -9,9 +10,7 @@ namespace orvante::test {
 
 // A row of a parameterised table, named after its case.
 template <class Row>
-concept NamedRow = requires(const Row& row) {
-    std::string_view(row.name);
-};
+concept NamedRow = std::convertible_to<decltype(Row::name), std::string_view>;
 
 // Names each row of a parameterised table after its case, so a failure says which row.
 struct RowName {
