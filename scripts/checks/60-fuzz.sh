@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib/apt-packages.sh
-scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" "${POWER_REFERENCE_PACKAGES[@]}"
 
 seconds="${ORVANTE_FUZZ_SECONDS:-60}"
 cmake --preset fuzz

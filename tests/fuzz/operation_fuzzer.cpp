@@ -1,11 +1,13 @@
 // Fuzzer: an operation button pressed with any two box texts, through dispatch as a front end
-// does it. Either txtResult gets the result the rules give for the numbers read, or exactly the
-// expected failure is reported and all three boxes keep their texts.
+// does it. Either txtResult gets the result the rules give for the numbers read (the power as
+// MPFR rounds it), or exactly the expected failure is reported and all three boxes keep their
+// texts.
 
 #include "calc/failure.h"
 #include "calc/number_text.h"
 #include "tests/fuzz/fuzz_text.h"
 #include "tests/fuzz/number_reading_oracle.h"
+#include "tests/power/reference_power.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/operation_buttons.h"
 #include "tests/support/printable_text.h"
@@ -48,12 +50,11 @@ Outcome Expected(ControlId button, double a, double b) {
         if (b == 0)
             return a == 0 ? FailureKind::Overflow : FailureKind::DivisionByZero;
         return Finite(a / b);
-    case ControlId::cmdExp:
-        if (a == 0 && b < 0)
-            return FailureKind::DivisionByZero;
-        if (a < 0 && std::floor(b) != b)
-            return FailureKind::InvalidArgument;
-        return Finite(std::pow(a, b));
+    case ControlId::cmdExp: {
+        // MPFR's correctly rounded power, after the same failure rules in the same order.
+        const orvante::test::PowerOutcome power = orvante::test::ReferencePower(a, b);
+        return power.failure ? Outcome(*power.failure) : Outcome(power.value);
+    }
     case ControlId::cmdAVG:
         return std::isfinite(a + b) ? (a + b) / 2 : a * 0.5 + b * 0.5;
     default:
