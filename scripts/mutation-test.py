@@ -8,15 +8,14 @@ and then it belongs in docs/mutation-testing.md with the reason.
     scripts/mutation-test.py --list        # only print the mutants
 
 The committed tree (or with --working-tree, the tracked and new files as they are now) is
-copied into a temporary folder and built there, without Qt, so the working tree and its builds
-are never touched. Each mutant rebuilds
-only its own file and the core test program; a build error skips the mutant, and a core run
-that fails, crashes or outlasts its time limit kills it. Exits 1 when a survivor is not listed
-as equivalent.
+copied into a temporary folder and built there, optimised and without Qt, so the working tree
+and its builds are never touched. Each mutant rebuilds only its own file and the core test
+program; a build error skips the mutant, and a core run that fails (it stops at the first
+failing test), crashes or outlasts its time limit kills it. Exits 1 when a survivor is not
+listed as equivalent.
 """
 
 import argparse
-import os
 import re
 import subprocess
 import sys
@@ -168,12 +167,12 @@ def main():
         if not mutants:
             sys.exit("mutation-test: no mutants: nothing to test is a failure")
         build = tree / "build"
-        configure = run(["cmake", "-S", ".", "-B", "build", "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Debug",
+        configure = run(["cmake", "-S", ".", "-B", "build", "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
                          "-DORVANTE_QT_FRONTEND=OFF", "-DORVANTE_BUILD_BENCHMARKS=OFF"], tree)
         if configure.returncode != 0:
             sys.exit(configure.stdout)
         build_command = ["cmake", "--build", "build", "--target", "orvante_core_tests"]
-        tests = [str(build / "tests" / "orvante_core_tests"), "--gtest_brief=1"]
+        tests = [str(build / "tests" / "orvante_core_tests"), "--gtest_brief=1", "--gtest_fail_fast"]
         baseline_start = time.monotonic()
         for step in (build_command, tests):
             result = run(step, tree)
