@@ -251,6 +251,8 @@ void RootTies(Tables& tables, Random& random) {
 
 // Whole exponents with an exact power a^n < 2^53, scaled anywhere, either sign of base.
 void WholeExponentExact(Tables& tables, Random& random) {
+    // (2^27 + 1)^2 = 2^54 + 2^28 + 1: a quarter of a unit above a double, not a tie.
+    tables.AddExact(134217729, 2);
     for (unsigned n = 2; n <= 33; ++n) {
         for (const std::uint64_t a : SomeOdd(random, OddRoots(n, 1, 53), n == 2 ? 400 : 150)) {
             const double x =
@@ -303,26 +305,14 @@ void PowersOfTwo(Tables& tables, Random& random) {
         tables.AddExact(-2, static_cast<double>(n));
         tables.AddExact(0.5, -static_cast<double>(n));
     }
-    for (const auto& [x, y] : std::vector<std::pair<double, double>>{{0.5, 1075},
-                                                                     {0x1p-25, 43},
-                                                                     {0x1p-5, 215},
-                                                                     {0x1p-50, 21.5},
-                                                                     {-0.5, 1075},
-                                                                     {0x1p-1074, 1},
-                                                                     {0x1p-537, 2},
-                                                                     {0x1p-1074, 0.5},
-                                                                     {0x1p-1072, 0.25},
-                                                                     {0x1p-1074, 2},
-                                                                     {0x1p-1074, -1},
-                                                                     {0x1p-1073, -1},
-                                                                     {0x1p+1023, 1},
-                                                                     {0x1p+512, 2},
-                                                                     {0x1p+1023, -1},
-                                                                     {0x1p-1022, -1},
-                                                                     {4, 511.5},
-                                                                     {4, 512}}) {
+    // Both ends of the range: 2^-1075 is the tie that goes to 0.
+    const std::pair<double, double> kEnds[] = {
+        {0.5, 1075},     {0x1p-25, 43},   {0x1p-5, 215},    {0x1p-50, 21.5},   {-0.5, 1075},
+        {0x1p-1074, 1},  {0x1p-537, 2},   {0x1p-1074, 0.5}, {0x1p-1072, 0.25}, {0x1p-1074, 2},
+        {0x1p-1074, -1}, {0x1p-1073, -1}, {0x1p+1023, 1},   {0x1p+512, 2},     {0x1p+1023, -1},
+        {0x1p-1022, -1}, {4, 511.5},      {4, 512}};
+    for (const auto& [x, y] : kEnds)
         tables.AddExact(x, y);
-    }
 }
 
 // Y/2^k with Y odd: the base r^(2^k)·2^e, 2^k dividing e, gives r^Y·2^(eY/2^k), exact while
