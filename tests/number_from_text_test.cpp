@@ -52,6 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Only E marks an exponent; the D of old double-precision notation ends the number.
         ReadCase{"ExponentLetterDEndsTheNumber", u"1D2", 1}, ReadCase{"NearestDouble", u"0.1", 0.1},
         ReadCase{"LargestDouble", u"1.7976931348623157E308", DBL_MAX},
+        // DBL_MAX plus half a unit is 1.7976931348623158079...E308
+        ReadCase{"JustBelowTheOverflowThreshold", u"1.7976931348623158E308", DBL_MAX},
+        // half the smallest subnormal is 2.4703282292062327209...E-324
+        ReadCase{"JustAboveHalfTheSmallestSubnormal", u"2.4703282292062328E-324",
+                 4.9406564584124654e-324},
+        ReadCase{"JustBelowHalfTheSmallestSubnormal", u"2.4703282292062327E-324", 0},
         ReadCase{"SmallestSubnormal", u"4.9E-324", 4.9406564584124654e-324},
         ReadCase{"UnderflowReadsAsZero", u"1E-999", 0},
         ReadCase{"BelowHalfTheSmallestSubnormal", u"2E-324", 0},
@@ -79,7 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"SignBeforePrefix", u"-&H5", 0}, ReadCase{"HexSeventeenBits", u"&H10000", 65536},
         ReadCase{"HexLongPatternMinusOne", u"&HFFFFFFFF", -1},
         ReadCase{"HexSmallestLong", u"&H80000000", -2147483648.0},
-        ReadCase{"OctalSeventeenBits", u"&O200000", 65536}),
+        ReadCase{"OctalSeventeenBits", u"&O200000", 65536},
+        // Each end of each digit range, so that no digit drops out of it.
+        ReadCase{"HexDigitZero", u"&H10", 16}, ReadCase{"HexDigitNine", u"&H9", 9},
+        ReadCase{"HexLowerCaseA", u"&Ha", 10}, ReadCase{"HexLowerCaseF", u"&Hf", 15},
+        ReadCase{"HexUpperCaseA", u"&HA", 10}, ReadCase{"HexUpperCaseF", u"&HF", 15},
+        ReadCase{"OctalDigitSeven", u"&O7", 7}, ReadCase{"OctalStopsAtA", u"&O1A", 1},
+        ReadCase{"HexStopsAtAPrefixLetter", u"&H1H2", 1}),
     test::RowName());
 
 TEST(NumberFromText, ReadsTenMegabytesOfBlanksThenADigit) {
@@ -99,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
     Edges, NumberFromTextOverflows,
     ::testing::Values(OverflowCase{"Example", u"1E999"}, OverflowCase{"Negative", u"-1E999"},
                       OverflowCase{"JustAboveTheLargestDouble", u"1.8E308"},
+                      OverflowCase{"JustAtTheOverflowThreshold", u"1.797693134862315808E308"},
                       OverflowCase{"OneAndFourHundredZeros", u"1" + Repeat(u'0', 400)},
                       OverflowCase{"ExponentBeyondAnyInteger", u"1E999999999999999999999999999999"},
                       OverflowCase{"FractionWithLargeExponent", u"0.0000001E316"},

@@ -54,6 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"SmallExponentWithDigits", 0.000015, u"1.5E-05"},
         WriteCase{"NegativeSmall", -1e-7, u"-1E-07"},
         WriteCase{"ThreeDigitExponent", 1e100, u"1E+100"},
+        // Either side of the exponent's padding to two digits and of its third digit.
+        WriteCase{"ExponentMinusNine", 1e-9, u"1E-09"},
+        WriteCase{"ExponentMinusTen", 1e-10, u"1E-10"},
+        WriteCase{"ExponentPlusNinetyNine", 1e99, u"1E+99"},
+        WriteCase{"ExponentMinusNinetyNine", 1e-99, u"1E-99"},
+        WriteCase{"ExponentMinusHundred", 1e-100, u"1E-100"},
         WriteCase{"LargestDouble", DBL_MAX, u"1.79769313486232E+308"},
         WriteCase{"SmallestNormal", DBL_MIN, u"2.2250738585072E-308"},
         WriteCase{"SubnormalWrittenAsItIs", std::numeric_limits<double>::denorm_min(),
