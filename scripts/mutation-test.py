@@ -173,12 +173,14 @@ def main():
             sys.exit(configure.stdout)
         build_command = ["cmake", "--build", "build", "--target", "orvante_core_tests"]
         tests = [str(build / "tests" / "orvante_core_tests"), "--gtest_brief=1", "--gtest_fail_fast"]
-        baseline_start = time.monotonic()
         for step in (build_command, tests):
+            step_start = time.monotonic()
             result = run(step, tree)
             if result.returncode != 0:
                 sys.exit("mutation-test: the unmutated tree fails:\n" + result.stdout[-4000:])
-        limit = max(60.0, 10 * (time.monotonic() - baseline_start))
+        # A mutant that loops is killed once it takes far longer than the unmutated run.
+        limit = max(30.0, 10 * (time.monotonic() - step_start))
+        print(f"mutation-test: {len(mutants)} mutants, {limit:.0f} s for each core run", flush=True)
 
         listed = listed_equivalents()
         killed = survived = uncompiled = 0
