@@ -47,13 +47,12 @@ std::optional<std::uint64_t> PowerBelowLimit(std::uint64_t base, std::uint64_t e
 }
 
 std::optional<std::uint64_t> ExactSquareRoot(std::uint64_t square) {
-    // The estimate only picks where to look; the products decide.
-    const auto estimate = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(square)));
-    for (std::uint64_t root = estimate > 0 ? estimate - 1 : 0; root <= estimate + 1; ++root) {
-        if (root * root == square)
-            return root;
-    }
-    return std::nullopt;
+    // Below 2^53 the square is a double exactly, and the correctly rounded root of a perfect
+    // square is its root exactly; the product decides whether it is one.
+    const auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(square)));
+    if (root * root != square)
+        return std::nullopt;
+    return root;
 }
 
 double PowerOfTwo(std::int64_t twos) {
