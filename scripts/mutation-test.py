@@ -8,8 +8,8 @@ and then it belongs in docs/mutation-testing.md with the reason.
     scripts/mutation-test.py --list        # only print the mutants
 
 The committed tree (or with --working-tree, the tracked and new files as they are now) is
-copied into a temporary folder and built there, optimised and without Qt, so the working tree
-and its builds are never touched. Each mutant rebuilds only its own file and the core test
+copied into a temporary folder and built there, optimised, with libstdc++'s bounds checks and
+without Qt, so the working tree and its builds are never touched. Each mutant rebuilds only its own file and the core test
 program; a build error skips the mutant, and a core run that fails (it stops at the first
 failing test), crashes or outlasts its time limit kills it. Exits 1 when a survivor is not
 listed as equivalent.
@@ -167,8 +167,11 @@ def main():
         if not mutants:
             sys.exit("mutation-test: no mutants: nothing to test is a failure")
         build = tree / "build"
+        # With libstdc++'s checked indexing, a mutant that reads past a string or a vector
+        # aborts instead of reading whatever lies there.
         configure = run(["cmake", "-S", ".", "-B", "build", "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
-                         "-DORVANTE_QT_FRONTEND=OFF", "-DORVANTE_BUILD_BENCHMARKS=OFF"], tree)
+                         "-DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS", "-DORVANTE_QT_FRONTEND=OFF",
+                         "-DORVANTE_BUILD_BENCHMARKS=OFF"], tree)
         if configure.returncode != 0:
             sys.exit(configure.stdout)
         build_command = ["cmake", "--build", "build", "--target", "orvante_core_tests"]

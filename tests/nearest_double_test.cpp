@@ -52,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                     0x1.0000000000002p53},
         NearestCase{"TieWithAFarStickyBitGoesUp", Bits({200, 147, 0}), -200, 0x1.0000000000001p0},
         NearestCase{"ExactTieFarBelowGoesToEven", Bits({200, 147}), -200, 1.0},
+        NearestCase{"TieWithAStickyBitInAMiddleLimbGoesUp", Bits({200, 147, 40}), -200,
+                    0x1.0000000000001p0},
         NearestCase{"CarryIntoTheNextBinade", BigNatural((1ULL << 54) - 1), 0, 0x1p54},
         NearestCase{"SmallestSubnormal", BigNatural(1), -1074, 0x1p-1074},
         NearestCase{"HalfTheSmallestSubnormalIsZero", BigNatural(1), -1075, 0.0},
