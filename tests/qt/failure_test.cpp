@@ -2,6 +2,7 @@
 
 #include "tests/qt/support/modal_box_closer.h"
 #include "tests/qt/support/shown_window.h"
+#include "tests/qt/support/try_check.h"
 #include "tests/support/operation_failure_rows.h"
 #include "window/qt/native_text.h"
 #include "window/report_failure.h"
@@ -121,7 +122,7 @@ private Q_SLOTS:
         shown.box(ControlId::txtNum2).setText(QStringLiteral("4"));
         QTest::keyClick(&shown.box(ControlId::txtNum2), Qt::Key_C, Qt::AltModifier);
 
-        QTRY_COMPARE(closer.seen().size(), 1);
+        ORVANTE_TRY_COMPARE(closer.seen().size(), 1);
         QCOMPARE(closer.seen()[0].text, QStringLiteral("error"));
         // Offscreen, nothing gives the window back its activation when the box closes; the
         // focus it returns to is its own focus widget.

@@ -1,6 +1,7 @@
 // Focus and keys: the tab order, access keys, Space on a button; and the tooltips.
 
 #include "tests/qt/support/shown_window.h"
+#include "tests/qt/support/try_check.h"
 #include "tests/support/tab_order.h"
 #include "window/frm_calc_layout.h"
 #include "window/qt/native_text.h"
@@ -65,11 +66,11 @@ private Q_SLOTS:
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
 
-        QTRY_COMPARE(shown.box(ControlId::txtNum2).text(), QString());
+        ORVANTE_TRY_COMPARE(shown.box(ControlId::txtNum2).text(), QString());
         QCOMPARE(shown.box(ControlId::txtNum1).text(), QString());
         QCOMPARE(shown.box(ControlId::txtResult).text(), QString());
         QCOMPARE(shown.messageTexts(), QStringList{QStringLiteral("error")});
-        QTRY_COMPARE(ShownWindow::focusName(), ControlName(ControlId::txtNum1));
+        ORVANTE_TRY_COMPARE(ShownWindow::focusName(), ControlName(ControlId::txtNum1));
     }
 
     void altXExitsFromAnyControl_data() { AddFocusableRows(); }
@@ -81,7 +82,7 @@ private Q_SLOTS:
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
 
-        QTRY_VERIFY(!shown.window().isVisible());
+        ORVANTE_TRY_VERIFY(!shown.window().isVisible());
         QVERIFY(shown.messages().isEmpty());
     }
 
@@ -131,11 +132,11 @@ private Q_SLOTS:
             QCoreApplication::sendEvent(&widget, &over);
         };
         hover(shown.widget(ControlId::lblBCalc));
-        QTRY_VERIFY(QToolTip::isVisible());
+        ORVANTE_TRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), QStringFromText(LayoutOf(ControlId::lblBCalc).tooltip));
 
         QToolTip::hideText();
-        QTRY_VERIFY(!QToolTip::isVisible());
+        ORVANTE_TRY_VERIFY(!QToolTip::isVisible());
         hover(shown.widget(ControlId::cmdAVG));
         QTest::qWait(100);
         QVERIFY(!QToolTip::isVisible());
