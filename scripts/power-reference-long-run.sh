@@ -2,7 +2,8 @@
 # Power against MPFR on ten times the test command's pairs: 10,000,000 drawn pairs and 610,000
 # more with the search forced to later rounds, from a new seed each run (printed; set
 # ORVANTE_POWER_SEED to replay one, ORVANTE_POWER_PAIRS for another count). The dev build's
-# power.* tests, two at a time; about 15 minutes on two cores. Not part of the test command.
+# power.* tests, two at a time: 17 minutes of processor time, about 10 minutes on two idle cores.
+# Not part of the test command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/apt-packages.sh
