@@ -69,11 +69,15 @@ TEST_F(Win32Startup, ClosingWithNumbersEndsWithoutMessage) {
 }
 
 // While it lives, the thread can make no child window, so frmCalc's WM_CREATE fails at its first
-// control.
+// control. Windows then destroys the half-made frame, and its WM_DESTROY must not end the loop;
+// Wine sends that window no WM_DESTROY at all. So the hook destroys the frame itself, before it
+// refuses the child: the frame gets its WM_DESTROY half made, wherever the test runs.
 class RefusedChildWindows {
 public:
     RefusedChildWindows()
-        : hook_(SetWindowsHookExW(WH_CBT, Refuse, nullptr, GetCurrentThreadId())) {}
+        : hook_(SetWindowsHookExW(WH_CBT, Refuse, nullptr, GetCurrentThreadId())) {
+        framesDestroyed_ = 0;
+    }
     ~RefusedChildWindows() {
         if (hook_ != nullptr)
             UnhookWindowsHookEx(hook_);
@@ -82,15 +86,21 @@ public:
     RefusedChildWindows& operator=(const RefusedChildWindows&) = delete;
 
     bool active() const { return hook_ != nullptr; }
+    int framesDestroyed() const { return framesDestroyed_; }
 
 private:
     static LRESULT CALLBACK Refuse(int code, WPARAM wParam, LPARAM lParam) noexcept {
-        if (code == HCBT_CREATEWND &&
-            (reinterpret_cast<const CBT_CREATEWNDW*>(lParam)->lpcs->style & WS_CHILD) != 0)
-            return 1;
-        return CallNextHookEx(nullptr, code, wParam, lParam);
+        if (code != HCBT_CREATEWND)
+            return CallNextHookEx(nullptr, code, wParam, lParam);
+        const CREATESTRUCTW& created = *reinterpret_cast<const CBT_CREATEWNDW*>(lParam)->lpcs;
+        if ((created.style & WS_CHILD) == 0)
+            return CallNextHookEx(nullptr, code, wParam, lParam);
+        if (IsWindow(created.hwndParent) && DestroyWindow(created.hwndParent))
+            ++framesDestroyed_;
+        return 1;
     }
 
+    static inline int framesDestroyed_ = 0;
     HHOOK hook_;
 };
 
@@ -103,6 +113,7 @@ TEST(Win32StartupFailure, AWindowThatCannotBeMadeLeavesNoQuitToCloseTheErrorBox)
         ASSERT_TRUE(refused.active());
         EXPECT_THROW(Win32CalculatorWindow(GetModuleHandleW(nullptr), std::ref(messages)),
                      std::system_error);
+        EXPECT_EQ(refused.framesDestroyed(), 1) << "the half-made frame got no WM_DESTROY";
     }
     MSG quit{};
     EXPECT_FALSE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE))
