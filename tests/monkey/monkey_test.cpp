@@ -9,6 +9,7 @@
 #include "tests/monkey/random_events.h"
 #include "tests/monkey/run_record.h"
 #include "tests/monkey/watched_window.h"
+#include "tests/qt/support/qt_test_main.h"
 #include "window/frm_calc_layout.h"
 
 #include <QApplication>
@@ -164,6 +165,6 @@ private Q_SLOTS:
 } // namespace
 } // namespace orvante::monkey
 
-QTEST_MAIN(orvante::monkey::MonkeyTest)
+ORVANTE_QTEST_MAIN(orvante::monkey::MonkeyTest)
 
 #include "monkey_test.moc"

@@ -1,6 +1,7 @@
 // What the desktop sees of the application: its identity and icon, and what a screen reader
 // announces for each control.
 
+#include "tests/qt/support/qt_test_main.h"
 #include "tests/qt/support/shown_window.h"
 #include "window/frm_calc_layout.h"
 #include "window/qt/application_identity.h"
@@ -75,5 +76,5 @@ private Q_SLOTS:
 
 } // namespace orvante::qt::test
 
-QTEST_MAIN(orvante::qt::test::DesktopTest)
+ORVANTE_QTEST_MAIN(orvante::qt::test::DesktopTest)
 #include "desktop_test.moc"

@@ -1,6 +1,7 @@
 // Failures, the real message box, and the locale's decimal separator.
 
 #include "tests/qt/support/modal_box_closer.h"
+#include "tests/qt/support/qt_test_main.h"
 #include "tests/qt/support/shown_window.h"
 #include "tests/qt/support/try_check.h"
 #include "tests/support/operation_failure_rows.h"
@@ -153,5 +154,5 @@ private Q_SLOTS:
 
 } // namespace orvante::qt::test
 
-QTEST_MAIN(orvante::qt::test::FailureTest)
+ORVANTE_QTEST_MAIN(orvante::qt::test::FailureTest)
 #include "failure_test.moc"

@@ -1,5 +1,6 @@
 // The check on the second number, Clear, the click on the result box, and the boxes' length.
 
+#include "tests/qt/support/qt_test_main.h"
 #include "tests/qt/support/shown_window.h"
 
 #include <QApplication>
@@ -184,5 +185,5 @@ private Q_SLOTS:
 
 } // namespace orvante::qt::test
 
-QTEST_MAIN(orvante::qt::test::HousekeepingTest)
+ORVANTE_QTEST_MAIN(orvante::qt::test::HousekeepingTest)
 #include "housekeeping_test.moc"

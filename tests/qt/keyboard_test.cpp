@@ -1,5 +1,6 @@
 // Focus and keys: the tab order, access keys, Space on a button; and the tooltips.
 
+#include "tests/qt/support/qt_test_main.h"
 #include "tests/qt/support/shown_window.h"
 #include "tests/qt/support/try_check.h"
 #include "tests/support/tab_order.h"
@@ -160,5 +161,5 @@ private Q_SLOTS:
 
 } // namespace orvante::qt::test
 
-QTEST_MAIN(orvante::qt::test::KeyboardTest)
+ORVANTE_QTEST_MAIN(orvante::qt::test::KeyboardTest)
 #include "keyboard_test.moc"

@@ -1,5 +1,6 @@
 // Each operation's button reaches its own handler.
 
+#include "tests/qt/support/qt_test_main.h"
 #include "tests/qt/support/shown_window.h"
 #include "tests/support/operation_rows.h"
 #include "tests/support/with_separator.h"
@@ -61,5 +62,5 @@ private Q_SLOTS:
 
 } // namespace orvante::qt::test
 
-QTEST_MAIN(orvante::qt::test::OperationsTest)
+ORVANTE_QTEST_MAIN(orvante::qt::test::OperationsTest)
 #include "operations_test.moc"

@@ -1,6 +1,7 @@
 // What the window looks like: the grabbed pixels, the controls' rectangles and fonts, and the
 // colour resolution that ties the window to the desktop's colour scheme.
 
+#include "tests/qt/support/qt_test_main.h"
 #include "tests/qt/support/shown_window.h"
 #include "window/frm_calc_layout.h"
 #include "window/qt/colours_and_fonts.h"
@@ -224,5 +225,5 @@ private Q_SLOTS:
 
 } // namespace orvante::qt::test
 
-QTEST_MAIN(orvante::qt::test::RenderingTest)
+ORVANTE_QTEST_MAIN(orvante::qt::test::RenderingTest)
 #include "rendering_test.moc"

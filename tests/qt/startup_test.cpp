@@ -1,5 +1,6 @@
 // Start-up, the window's frame and the typical event end to end.
 
+#include "tests/qt/support/qt_test_main.h"
 #include "tests/qt/support/shown_window.h"
 #include "window/frm_calc_layout.h"
 #include "window/qt/application_identity.h"
@@ -120,5 +121,5 @@ private Q_SLOTS:
 
 } // namespace orvante::qt::test
 
-QTEST_MAIN(orvante::qt::test::StartupTest)
+ORVANTE_QTEST_MAIN(orvante::qt::test::StartupTest)
 #include "startup_test.moc"

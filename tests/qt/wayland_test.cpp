@@ -3,6 +3,7 @@
 // weston has no seat, so it never activates a window and sends no keys; the keystrokes enter at
 // Qt's window-system interface, where a seat's keys arrive from the connection.
 
+#include "tests/qt/support/qt_test_main.h"
 #include "tests/qt/support/shown_window.h"
 #include "tests/qt/weston_screenshot.h"
 #include "window/frm_calc_layout.h"
@@ -120,6 +121,6 @@ private Q_SLOTS:
 } // namespace
 } // namespace orvante::qt::test
 
-QTEST_MAIN(orvante::qt::test::WaylandTest)
+ORVANTE_QTEST_MAIN(orvante::qt::test::WaylandTest)
 
 #include "wayland_test.moc"
