@@ -85,7 +85,8 @@ class MonkeyTest : public QObject {
 
 private Q_SLOTS:
     void randomEventsKeepEveryInvariant() {
-        const auto [seed, count] = RunSettings::FromEnvironment();
+        const RunSettings settings = RunSettings::FromEnvironment();
+        const auto [seed, count] = settings;
         std::printf("monkey: ORVANTE_MONKEY_SEED=%llu, %ld events, results written with '%s'\n",
                     static_cast<unsigned long long>(seed), count,
                     qPrintable(QLocale().decimalPoint()));
@@ -103,8 +104,8 @@ private Q_SLOTS:
         long sent = 0;
         Tally tally;
         int windows = 1;
-        const qint64 wallLimitMs = std::chrono::milliseconds(kWallLimit).count();
-        for (; sent < count && clock.elapsed() < wallLimitMs; ++sent) {
+        const qint64 budgetMs = settings.timeBudget().count();
+        for (; sent < count && clock.elapsed() < budgetMs; ++sent) {
             QtComplaints::event = sent;
             const Boxes before = shown->boxes();
             std::vector<std::string> violations;
@@ -140,7 +141,8 @@ private Q_SLOTS:
         std::printf("monkey: %ld events on %d windows in %lld ms (ORVANTE_MONKEY_SEED=%llu): %s\n",
                     sent, windows, static_cast<long long>(clock.elapsed()),
                     static_cast<unsigned long long>(seed), tally.summary().c_str());
-        QVERIFY(sent > 0);
+        const std::string shortfall = settings.shortfall(sent);
+        QVERIFY2(shortfall.empty(), shortfall.c_str());
     }
 
     // A printed seed is only worth having if it brings back the same events.

@@ -31,6 +31,15 @@ RunSettings RunSettings::FromEnvironment() {
             static_cast<long>(NumberFromEnvironment("ORVANTE_MONKEY_EVENTS", kDefaultEvents))};
 }
 
+std::string RunSettings::shortfall(long sent) const {
+    if (sent >= events)
+        return {};
+    return "ORVANTE_MONKEY_SEED=" + std::to_string(seed) + ": sent " + std::to_string(sent) +
+           " of " + std::to_string(events) + " events in the time budget of " +
+           std::to_string(timeBudget().count()) + " ms (" + std::to_string(kTimePerEvent.count()) +
+           " ms per event); the rest were never checked\n";
+}
+
 bool Clicked(const EventLog& log, ControlId button) {
     return std::any_of(log.begin(), log.end(), [button](const LoggedStep& logged) {
         return logged.step == Step::Clicked && logged.control == button;

@@ -15,6 +15,11 @@
 
 namespace orvante::monkey {
 
+// What a run may take per event, on average, before it stops: a stuck or crawling run ends with
+// a report instead of at ctest's timeout. An event takes about 3 ms on Qt's offscreen platform
+// and 20 to 40 ms under wine64 on a busy machine.
+inline constexpr std::chrono::milliseconds kTimePerEvent{100};
+
 struct RunSettings {
     std::uint64_t seed;
     long events;
@@ -22,10 +27,13 @@ struct RunSettings {
     // ORVANTE_MONKEY_SEED (decimal) replays a run; ORVANTE_MONKEY_EVENTS sets its length. The
     // default seed is fixed so that every CI run sends the same events.
     static RunSettings FromEnvironment();
-};
 
-// The count bounds a run; this only stops a slow one, as under the sanitizers, early.
-inline constexpr std::chrono::seconds kWallLimit{60};
+    std::chrono::milliseconds timeBudget() const { return kTimePerEvent * events; }
+
+    // Empty when every event was sent. A run cut short fails: a fault the seed reaches after
+    // the cut would otherwise pass unseen.
+    std::string shortfall(long sent) const;
+};
 
 bool Clicked(const EventLog& log, ControlId button);
 

@@ -85,7 +85,7 @@ MonkeyOutcome RunWin32Monkey(const monkey::RunSettings& settings,
     Win32Events events(settings.seed);
     monkey::RecentEvents recent;
     for (; outcome.sent < settings.events &&
-           std::chrono::steady_clock::now() - start < monkey::kWallLimit;
+           std::chrono::steady_clock::now() - start < settings.timeBudget();
          ++outcome.sent) {
         const monkey::Boxes before = shown->boxes();
         std::vector<std::string> violations;
@@ -117,6 +117,7 @@ MonkeyOutcome RunWin32Monkey(const monkey::RunSettings& settings,
             ++outcome.windows;
         }
     }
+    outcome.failure = settings.shortfall(outcome.sent);
     return outcome;
 }
 

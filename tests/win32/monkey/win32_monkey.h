@@ -14,11 +14,13 @@ struct MonkeyOutcome {
     long sent = 0;
     int windows = 0;
     monkey::Tally tally;
-    // The report of the first event that broke an invariant, seed first; empty when none did.
+    // The report of the first event that broke an invariant, or of the events never sent, seed
+    // first; empty when every event was sent and none broke one.
     std::string failure;
 };
 
-// Stops at the first broken invariant, after settings.events events, or at the wall limit.
+// Stops at the first broken invariant, after settings.events events, or when its time budget is
+// spent, which is a failure too.
 // sabotage, if any, is applied to every window the run opens.
 MonkeyOutcome RunWin32Monkey(const monkey::RunSettings& settings,
                              const WatchedFrmCalc::Sabotage& sabotage = {});

@@ -37,7 +37,7 @@ TEST(Win32Monkey, RandomEventsKeepEveryInvariant) {
     std::printf("monkey: %ld events on %d windows in %lld ms (ORVANTE_MONKEY_SEED=%llu): %s\n",
                 outcome.sent, outcome.windows, static_cast<long long>(elapsed.count()),
                 static_cast<unsigned long long>(settings.seed), outcome.tally.summary().c_str());
-    EXPECT_GT(outcome.sent, 0);
+    EXPECT_EQ(outcome.sent, settings.events);
 }
 
 // A printed seed is only worth having if it brings back the same events.
