@@ -5,15 +5,25 @@
 #include "tests/support/operation_rows.h"
 #include "tests/support/with_separator.h"
 
+#include <QLocale>
 #include <QTest>
+
+#include <string_view>
 
 namespace orvante::qt::test {
 namespace {
+
+// The decimal separator of the C locale, which the suite sets.
+constexpr std::u16string_view kCSeparator = u".";
 
 class OperationsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The test sets the locale it expects, rather than asking the window under test for it.
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void cleanupTestCase() { QLocale::setDefault(QLocale::system()); }
+
     // A different result for every operation, so a crossed wire shows.
     void eachButtonRunsItsOperation_data() {
         QTest::addColumn<ControlId>("button");
@@ -39,8 +49,8 @@ private Q_SLOTS:
 
         // Results use the locale's separator; the table writes them with a point.
         QCOMPARE(shown.box(ControlId::txtResult).text(),
-                 QString::fromStdU16String(orvante::test::WithSeparator(
-                     result.toStdU16String(), shown.window().decimalSeparator())));
+                 QString::fromStdU16String(
+                     orvante::test::WithSeparator(result.toStdU16String(), kCSeparator)));
         QCOMPARE(shown.box(ControlId::txtNum1).text(), num1);
         QCOMPARE(shown.box(ControlId::txtNum2).text(), num2);
         QVERIFY(shown.messages().isEmpty());

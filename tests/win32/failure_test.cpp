@@ -3,6 +3,7 @@
 
 #include "tests/support/operation_failure_rows.h"
 #include "tests/support/row_name.h"
+#include "tests/win32/decimal_symbol.h"
 #include "tests/win32/frm_calc_fixture.h"
 #include "window/report_failure.h"
 #include "window/win32/message_box.h"
@@ -131,13 +132,6 @@ TEST_F(Win32FailureRealMessageBox, ShowsErrorWithOkOnlyNoIconAndTheTitleThenTypi
     EXPECT_EQ(PrintableText(textOf(ControlId::txtNum2)), "0");
 }
 
-std::wstring UserDecimalSymbol() {
-    wchar_t symbol[8]{};
-    const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, symbol,
-                                       static_cast<int>(std::size(symbol)));
-    return std::wstring(symbol, length > 0 ? static_cast<std::size_t>(length - 1) : 0);
-}
-
 std::wstring RegistryDecimalSymbol() {
     wchar_t symbol[8]{};
     DWORD size = sizeof symbol;
@@ -146,29 +140,6 @@ std::wstring RegistryDecimalSymbol() {
         return L"(none)";
     return symbol;
 }
-
-// Sets the user's decimal symbol for the life of the test and puts the old one back, as the
-// regional settings do: SetLocaleInfoW writes sDecimal under
-// HKCU\Control Panel\International and refreshes the locale data the process already holds.
-// Wine reads the key once per process, so a value written with the registry API alone reaches
-// new processes only.
-class DecimalSymbolSetTo {
-public:
-    explicit DecimalSymbolSetTo(const wchar_t* symbol) : previous_(UserDecimalSymbol()) {
-        set_ = SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, symbol) != FALSE;
-    }
-    ~DecimalSymbolSetTo() {
-        SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, previous_.c_str());
-    }
-    DecimalSymbolSetTo(const DecimalSymbolSetTo&) = delete;
-    DecimalSymbolSetTo& operator=(const DecimalSymbolSetTo&) = delete;
-
-    bool set() const { return set_; }
-
-private:
-    std::wstring previous_;
-    bool set_ = false;
-};
 
 // Set before the window exists, restored after it is gone.
 class TwoCharacterSymbol {

@@ -4,6 +4,7 @@
 #include "tests/support/operation_rows.h"
 #include "tests/support/row_name.h"
 #include "tests/support/with_separator.h"
+#include "tests/win32/decimal_symbol.h"
 #include "tests/win32/frm_calc_fixture.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +17,27 @@ using orvante::test::PrintTo;
 
 using orvante::test::OperationCase;
 
-class Operation : public FrmCalcFixture, public ::testing::TestWithParam<OperationCase> {};
+// The test sets the decimal symbol it expects before the window exists, rather than asking the
+// window under test for it.
+constexpr wchar_t kSymbol[] = L".";
+
+class PointAsDecimalSymbol {
+protected:
+    DecimalSymbolSetTo symbol{kSymbol};
+};
+
+class Operation : public PointAsDecimalSymbol,
+                  public FrmCalcFixture,
+                  public ::testing::TestWithParam<OperationCase> {};
 
 TEST_P(Operation, WritesItsResultAndLeavesTheEntriesAlone) {
     const OperationCase& row = GetParam();
+    ASSERT_TRUE(symbol.set());
     paste(ControlId::txtNum1, row.num1);
     paste(ControlId::txtNum2, row.num2);
     click(row.button);
-    EXPECT_EQ(
-        PrintableText(textOf(ControlId::txtResult)),
-        PrintableText(orvante::test::WithSeparator(row.expected, frmCalc->decimalSeparator())));
+    EXPECT_EQ(PrintableText(textOf(ControlId::txtResult)),
+              PrintableText(orvante::test::WithSeparator(row.expected, Utf16Text(kSymbol))));
     EXPECT_EQ(PrintableText(textOf(ControlId::txtNum1)), PrintableText(row.num1));
     EXPECT_EQ(PrintableText(textOf(ControlId::txtNum2)), PrintableText(row.num2));
     EXPECT_TRUE(messages.shown.empty());
