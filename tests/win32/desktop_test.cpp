@@ -59,7 +59,10 @@ bool RunningUnderWine() {
 
 // The role a screen reader hears for each kind of control: the standard object's. Windows
 // gives each kind its own; Wine's oleacc knows the edit but gives buttons and labels the
-// generic client role.
+// generic client role. Under Wine, then, the button and label rows check Wine and not ORVANTE:
+// a window whose buttons reported the client role themselves would pass them. The edit's row,
+// the role against the standard object's, and the name and description rows test ORVANTE's
+// own answers wherever they run.
 struct KindRole {
     ControlKind kind;
     long onWindows;
