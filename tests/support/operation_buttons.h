@@ -1,8 +1,8 @@
 #pragma once
 
-// The operation buttons, each with the core formula it runs. Every test that presses each
-// operation takes its buttons from here; the core's table test checks this list against the
-// layout, wiring and operation tables, so a button forgotten here fails there, by name.
+// The operation buttons, each with the core formula it runs: the monkeys' invariant checker and
+// the fuzzers take their buttons from here. The core's table test checks this list against the
+// layout, wiring, operation and failing tables, so a button forgotten here fails there, by name.
 
 #include "calc/arithmetic.h"
 #include "window/control_id.h"

@@ -15,8 +15,8 @@ QPoint LogicalPointFromTwips(TwipsPoint point) {
 }
 
 QRect LogicalRectFromTwips(TwipsRect rect) {
-    // Each value is converted on its own, as the original toolkit did, so edges may be a pixel
-    // off from converting the right and bottom edges.
+    // Each value is converted on its own, as the Win32 window does, so both front ends put every
+    // control on the same pixels; an edge may be a pixel off from converting the edges instead.
     return {LogicalPixelsFromTwips(rect.left), LogicalPixelsFromTwips(rect.top),
             LogicalPixelsFromTwips(rect.width), LogicalPixelsFromTwips(rect.height)};
 }
