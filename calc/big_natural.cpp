@@ -70,32 +70,25 @@ void BigNatural::setBit(std::size_t index) {
 }
 
 BigNatural& BigNatural::operator+=(const BigNatural& other) {
-    if (limbs_.size() < other.limbs_.size())
-        limbs_.resize(other.limbs_.size(), 0);
+    limbs_.resize(std::max(limbs_.size(), other.limbs_.size()) + 1, 0);
     std::uint64_t carry = 0;
     for (std::size_t i = 0; i < limbs_.size(); ++i) {
-        if (i >= other.limbs_.size() && carry == 0)
-            return *this;
         carry += limbs_[i];
         if (i < other.limbs_.size())
             carry += other.limbs_[i];
         limbs_[i] = Low32(carry);
         carry >>= kLimbBits;
     }
-    if (carry != 0)
-        limbs_.push_back(Low32(carry));
+    trim();
     return *this;
 }
 
 BigNatural& BigNatural::operator-=(const BigNatural& other) {
-    std::uint32_t borrow = 0;
+    std::uint64_t borrow = 0;
     for (std::size_t i = 0; i < limbs_.size(); ++i) {
-        const std::uint64_t subtrahend =
-            std::uint64_t{i < other.limbs_.size() ? other.limbs_[i] : 0U} + borrow;
-        if (subtrahend == 0 && i >= other.limbs_.size())
-            break;
+        const std::uint64_t subtrahend = (i < other.limbs_.size() ? other.limbs_[i] : 0U) + borrow;
         borrow = limbs_[i] < subtrahend ? 1U : 0U;
-        limbs_[i] = Low32((std::uint64_t{borrow} << kLimbBits) + limbs_[i] - subtrahend);
+        limbs_[i] = Low32((borrow << kLimbBits) + limbs_[i] - subtrahend);
     }
     trim();
     return *this;
@@ -134,19 +127,6 @@ BigNatural& BigNatural::operator>>=(std::size_t bits) {
     return *this;
 }
 
-BigNatural& BigNatural::operator*=(std::uint32_t factor) {
-    std::uint64_t carry = 0;
-    for (std::uint32_t& limb : limbs_) {
-        carry += std::uint64_t{limb} * factor;
-        limb = Low32(carry);
-        carry >>= kLimbBits;
-    }
-    if (carry != 0)
-        limbs_.push_back(Low32(carry));
-    trim();
-    return *this;
-}
-
 std::uint32_t BigNatural::divideBy(std::uint32_t divisor) {
     std::uint64_t remainder = 0;
     for (std::size_t i = limbs_.size(); i-- > 0;) {
@@ -160,8 +140,6 @@ std::uint32_t BigNatural::divideBy(std::uint32_t divisor) {
 
 BigNatural operator*(const BigNatural& a, const BigNatural& b) {
     BigNatural product;
-    if (a.isZero() || b.isZero())
-        return product;
     product.limbs_.assign(a.limbs_.size() + b.limbs_.size(), 0);
     for (std::size_t i = 0; i < a.limbs_.size(); ++i) {
         std::uint64_t carry = 0;

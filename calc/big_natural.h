@@ -31,7 +31,6 @@ public:
     BigNatural& operator-=(const BigNatural& other);
     BigNatural& operator<<=(std::size_t bits);
     BigNatural& operator>>=(std::size_t bits);
-    BigNatural& operator*=(std::uint32_t factor);
     // Divides by divisor, rounding down, and returns the remainder.
     std::uint32_t divideBy(std::uint32_t divisor);
 

@@ -189,6 +189,9 @@ def main():
         killed = survived = uncompiled = 0
         unlisted = []
         for index, (file, number, column, original, replacement, operator) in enumerate(mutants, 1):
+            if index % 25 == 0:
+                print(f"... {index}/{len(mutants)} mutants, {time.monotonic() - start:.0f} s",
+                      flush=True)
             source = tree / file
             text = source.read_text()
             lines = text.splitlines(keepends=True)
@@ -216,9 +219,6 @@ def main():
                     print(f"SURVIVOR {where}", flush=True)
             finally:
                 source.write_text(text)
-            if index % 25 == 0:
-                print(f"... {index}/{len(mutants)} mutants, {time.monotonic() - start:.0f} s",
-                      flush=True)
 
     compiled = killed + survived
     score = 100.0 * killed / compiled if compiled else 0.0

@@ -95,14 +95,11 @@ TEST(BigNatural, MultipliesAndDivides) {
     EXPECT_EQ(square + BigNatural::PowerOfTwo(65), BigNatural::PowerOfTwo(128) + BigNatural(1));
     EXPECT_TRUE((BigNatural() * square).isZero());
 
-    BigNatural scaled(kAllOnes);
-    scaled *= 3;
-    EXPECT_EQ(scaled, BigNatural(kAllOnes) + BigNatural(kAllOnes) + BigNatural(kAllOnes));
+    EXPECT_EQ(BigNatural(0x8000'0000) * BigNatural(2), BigNatural::PowerOfTwo(32));
 
     BigNatural quotient = BigNatural::PowerOfTwo(100);
     EXPECT_EQ(quotient.divideBy(3), 1U); // 2^100 = 3q + 1
-    quotient *= 3;
-    EXPECT_EQ(quotient + BigNatural(1), BigNatural::PowerOfTwo(100));
+    EXPECT_EQ(quotient * BigNatural(3) + BigNatural(1), BigNatural::PowerOfTwo(100));
 }
 
 TEST(BigNatural, OrdersByValue) {
