@@ -36,7 +36,7 @@ grep -Eq "(^|, )fonts-liberation(,|$| )" <<<"$depends" || fail "package does not
 dpkg-deb -x "$deb" "$scratch/deb"
 file "$scratch/deb/usr/bin/orvante" | grep -q "ELF 64-bit" || fail "orvante is no executable"
 desktop-file-validate "$scratch/deb/usr/share/applications/org.orvante.Calculator.desktop"
-appstreamcli validate --no-net "$scratch/deb/usr/share/metainfo/org.orvante.Calculator.metainfo.xml"
+packaging/linux/validate-metainfo.sh "$scratch/deb/usr/share/metainfo/org.orvante.Calculator.metainfo.xml"
 echo "package: $(basename "$deb") holds its files; Depends: $depends"
 # Errors and warnings both fail; lintian also renders the man page and reports man's warnings.
 timeout 600 lintian --fail-on error,warning "$deb" || fail "lintian finds fault with $deb"
