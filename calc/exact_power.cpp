@@ -1,28 +1,14 @@
 #include "calc/exact_power.h"
 
 #include "calc/nearest_double.h"
+#include "calc/odd_and_twos.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 namespace orvante {
 namespace {
-
-// A positive finite double as odd × 2^twos.
-struct OddTimesPowerOfTwo {
-    std::uint64_t odd;
-    std::int64_t twos;
-};
-
-OddTimesPowerOfTwo Split(double positive) {
-    int exponent = 0;
-    const double fraction = std::frexp(positive, &exponent); // in [0.5, 1), exactly
-    const auto whole = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    const int zeros = std::countr_zero(whole);
-    return {whole >> zeros, std::int64_t{exponent} - 53 + zeros};
-}
 
 // A double's significand and the halfway points between doubles have at most 54 bits, so an
 // odd part at or above 2^54 is neither (docs/power.md, "Exact and halfway powers").
@@ -62,8 +48,8 @@ double PowerOfTwo(std::int64_t twos) {
 } // namespace
 
 std::optional<double> ExactPower(double magnitude, double exponent) {
-    const auto [base, baseTwos] = Split(magnitude);
-    const auto [odd, oddTwos] = Split(std::fabs(exponent)); // |exponent| = odd × 2^oddTwos
+    const auto [base, baseTwos] = OddAndTwosOf(magnitude);
+    const auto [odd, oddTwos] = OddAndTwosOf(std::fabs(exponent)); // |exponent| = odd × 2^oddTwos
     const bool negative = exponent < 0;
 
     if (base == 1) { // magnitude = 2^baseTwos, so the power is 2^(baseTwos × exponent)

@@ -2,6 +2,7 @@
 
 #include "calc/big_natural.h"
 #include "calc/nearest_double.h"
+#include "calc/odd_and_twos.h"
 
 #include <bit>
 #include <cmath>
@@ -14,6 +15,12 @@
 
 namespace orvante {
 namespace {
+
+// A computed value and its error bound, in units.
+struct Bounded {
+    BigNatural value;
+    std::uint64_t errorUnits;
+};
 
 struct SignedNatural {
     BigNatural magnitude;
@@ -49,8 +56,7 @@ BigNatural ScaledQuotient(std::uint64_t numerator, std::uint64_t denominator, st
 
 // 2 atanh(q) = 2 (q + q^3/3 + q^5/5 + ...) for 0 <= q <= 1/3, q given to F bits and q^2 too.
 // Every term is summed until the power of q rounds to zero. Error: under 5 × terms + 3 units.
-BigNatural TwiceAtanh(BigNatural power, const BigNatural& square, std::size_t F,
-                      std::uint64_t& errorUnits) {
+Bounded TwiceAtanh(BigNatural power, const BigNatural& square, std::size_t F) {
     BigNatural sum;
     std::uint64_t terms = 0;
     for (std::uint32_t divisor = 1; !power.isZero(); divisor += 2, ++terms) {
@@ -59,13 +65,12 @@ BigNatural TwiceAtanh(BigNatural power, const BigNatural& square, std::size_t F,
         sum += term;
         power = (power * square) >> F;
     }
-    errorUnits = 5 * terms + 3; // docs/power.md, "The logarithm"
-    return sum <<= 1;
+    return {sum <<= 1, 5 * terms + 3}; // docs/power.md, "The logarithm"
 }
 
 // ln 2 = 2 atanh(1/3); its powers of 1/3 need only divisions by 9. Error: under 5 × terms + 3
 // units, as for TwiceAtanh.
-BigNatural Ln2(std::size_t F, std::uint64_t& errorUnits) {
+Bounded Ln2(std::size_t F) {
     BigNatural power = BigNatural::PowerOfTwo(F);
     power.divideBy(3);
     BigNatural sum;
@@ -76,17 +81,7 @@ BigNatural Ln2(std::size_t F, std::uint64_t& errorUnits) {
         sum += term;
         power.divideBy(9);
     }
-    errorUnits = 5 * terms + 3; // docs/power.md, "ln 2"
-    return sum <<= 1;
-}
-
-// A positive finite double as odd × 2^twos.
-std::pair<std::uint64_t, std::int64_t> Split(double positive) {
-    int exponent = 0;
-    const double fraction = std::frexp(positive, &exponent);
-    const auto whole = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    const int zeros = std::countr_zero(whole);
-    return {whole >> zeros, std::int64_t{exponent} - 53 + zeros};
+    return {sum <<= 1, 5 * terms + 3}; // docs/power.md, "ln 2"
 }
 
 // Only a first guess at the multiple of ln 2 to take away; the loop after it makes sure.
@@ -107,35 +102,35 @@ std::optional<double> NearestPowerAt(double magnitude, double exponent, std::siz
                                      std::size_t inflationBits) {
     // magnitude = (P / 2^53) × 2^E with P / 2^53 in [0.75, 1.5), so that the logarithm's series
     // below runs in s = (P - 2^53) / (P + 2^53), |s| <= 1/5.
-    int binaryExponent = 0;
-    const auto significand =
-        static_cast<std::uint64_t>(std::ldexp(std::frexp(magnitude, &binaryExponent), 53));
+    const auto [odd, twos] = OddAndTwosOf(magnitude);
+    const auto shift = static_cast<int>(53 - std::bit_width(odd)); // to [2^52, 2^53)
+    const std::uint64_t significand = odd << shift;
     constexpr std::uint64_t kOne = std::uint64_t{1} << 53;
     const bool halve = significand >= 3 * (kOne >> 2);
     const std::uint64_t P = halve ? significand : 2 * significand;
-    const std::int64_t E = halve ? binaryExponent : binaryExponent - 1;
+    const std::int64_t E = twos - shift + (halve ? 53 : 52);
 
     // ln(magnitude) = 2 atanh(s) + E ln 2
-    std::uint64_t ln2Error = 0;
-    const BigNatural ln2 = Ln2(F, ln2Error);
+    const auto [ln2, ln2Error] = Ln2(F);
     const bool belowOne = P < kOne;
     const BigNatural s = ScaledQuotient(belowOne ? kOne - P : P - kOne, P + kOne, F);
-    std::uint64_t atanhError = 0;
-    const SignedNatural logSignificand{TwiceAtanh(s, (s * s) >> F, F, atanhError), belowOne};
+    const auto [atanh, atanhError] = TwiceAtanh(s, (s * s) >> F, F);
+    const SignedNatural logSignificand{atanh, belowOne};
     const auto absE = static_cast<std::uint64_t>(E < 0 ? -E : E);
     const SignedNatural logMagnitude = logSignificand + SignedNatural{Times(ln2, absE), E < 0};
     const BigNatural logError = BigNatural(atanhError) + Times(BigNatural(ln2Error), absE);
 
     // t = exponent × ln(magnitude), exactly but for the last shift right
-    const auto [odd, twos] = Split(std::fabs(exponent));
-    SignedNatural t{Times(logMagnitude.magnitude, odd), logMagnitude.negative != (exponent < 0)};
-    BigNatural tError = Times(logError, odd);
-    if (twos >= 0) {
-        t.magnitude <<= static_cast<std::size_t>(twos);
-        tError <<= static_cast<std::size_t>(twos);
+    const auto [exponentOdd, exponentTwos] = OddAndTwosOf(std::fabs(exponent));
+    SignedNatural t{Times(logMagnitude.magnitude, exponentOdd),
+                    logMagnitude.negative != (exponent < 0)};
+    BigNatural tError = Times(logError, exponentOdd);
+    if (exponentTwos >= 0) {
+        t.magnitude <<= static_cast<std::size_t>(exponentTwos);
+        tError <<= static_cast<std::size_t>(exponentTwos);
     } else {
-        t.magnitude >>= static_cast<std::size_t>(-twos);
-        tError >>= static_cast<std::size_t>(-twos);
+        t.magnitude >>= static_cast<std::size_t>(-exponentTwos);
+        tError >>= static_cast<std::size_t>(-exponentTwos);
         tError += BigNatural(2); // the rounding of both shifts
     }
 
