@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace orvante {
 namespace {
@@ -53,14 +54,10 @@ std::size_t SkipDigits(std::string_view text, std::size_t at) {
 }
 
 int DigitValue(char c, int base) {
-    int value = base;
-    if (c >= '0' && c <= '9')
-        value = c - '0';
-    else if (c >= 'a' && c <= 'f')
-        value = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F')
-        value = c - 'A' + 10;
-    return value < base ? value : -1;
+    // A character that is no digit is found in neither list, and npos is no digit of any base.
+    const std::size_t value = std::min(std::string_view("0123456789abcdef").find(c),
+                                       std::string_view("0123456789ABCDEF").find(c));
+    return value < static_cast<std::size_t>(base) ? static_cast<int>(value) : -1;
 }
 
 // A radix number fitting 16 bits is a two's-complement Integer pattern (&HFFFF is -1), one

@@ -44,6 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"CarriageReturnStops", u"1\r2", 1},
         ReadCase{"NonBreakingSpaceStops", u"\u00A012", 0},
         ReadCase{"FullWidthDigitsAreNoDigits", u"\uFF11\uFF12", 0},
+        ReadCase{"FirstCharacterBeyondAsciiStops", u"1\u00802", 1},
         ReadCase{"PlusSignAndPoint", u"+.5", 0.5}, ReadCase{"TrailingPoint", u"5.", 5},
         ReadCase{"LonePoint", u".", 0}, ReadCase{"LoneSign", u"-", 0},
         ReadCase{"ExponentWithoutDigits", u"1e", 1},
