@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace orvante {
 namespace {
@@ -42,6 +45,16 @@ PowerOutcome Rounded(double value) {
     if (std::isinf(value))
         return FailureKind::Overflow;
     return value;
+}
+
+// The square root rounded once, by the SSE2 instruction that every x86 build has. mingw-w64's
+// std::sqrt misses the nearest double by a unit now and then (at 0x1.d984898ca7cd1p-953, for one).
+double SquareRoot(double x) {
+#if defined(__SSE2__)
+    return _mm_cvtsd_f64(_mm_sqrt_sd(_mm_setzero_pd(), _mm_set_sd(x)));
+#else
+    return std::sqrt(x);
+#endif
 }
 
 struct Identity {
@@ -81,8 +94,7 @@ bool Always(double) {
 INSTANTIATE_TEST_SUITE_P(
     CorrectlyRoundedOperations, PowerIdentity,
     ::testing::Values(Identity{"SquareIsProduct", 2, Always, [](double x) { return x * x; }},
-                      Identity{"HalfIsSquareRoot", 0.5, [](double x) { return x > 0; },
-                               [](double x) { return std::sqrt(x); }},
+                      Identity{"HalfIsSquareRoot", 0.5, [](double x) { return x > 0; }, SquareRoot},
                       Identity{"MinusOneIsReciprocal", -1, [](double x) { return x != 0; },
                                [](double x) { return 1 / x; }},
                       Identity{"OneIsTheBase", 1, Always, [](double x) { return x; }}),
