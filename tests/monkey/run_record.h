@@ -17,8 +17,8 @@ namespace orvante::monkey {
 
 // What a run may take per event, on average, before it stops: a stuck or crawling run ends with
 // a report instead of at ctest's timeout. An event takes about 3 ms on Qt's offscreen platform
-// and 20 to 40 ms under wine64 on a busy machine.
-inline constexpr std::chrono::milliseconds kTimePerEvent{100};
+// and 20 ms under wine64 on a quiet machine, 65 ms with other builds on both cores.
+inline constexpr std::chrono::milliseconds kTimePerEvent{200};
 
 struct RunSettings {
     std::uint64_t seed;
