@@ -156,23 +156,11 @@ bool ReadsInRange(std::u16string_view text) {
 // formula fails and not the reading. The probes are the numbers where formulas fail: zeros of
 // both signs, the largest and smallest magnitudes, a negative base with a fraction.
 TEST(ControlTables, EveryWayAFormulaFailsHasAFailingRow) {
-    constexpr std::array kProbes = {0.0,
-                                    -0.0,
-                                    1.0,
-                                    -1.0,
-                                    0.5,
-                                    -0.5,
-                                    2.0,
-                                    -8.0,
-                                    10.0,
-                                    400.0,
-                                    -400.0,
-                                    1E-200,
-                                    1E200,
-                                    1E308,
-                                    -1E308,
-                                    4.9E-324,
+    // clang-format off
+    constexpr std::array kProbes = {0.0, -0.0, 1.0, -1.0, 0.5, -0.5, 2.0, -8.0, 10.0, 400.0, -400.0,
+                                    1E-200, 1E200, 1E308, -1E308, 4.9E-324,
                                     1.7976931348623157E308};
+    // clang-format on
     constexpr std::array kKinds = {FailureKind::Overflow, FailureKind::DivisionByZero,
                                    FailureKind::InvalidArgument};
     for (const test::OperationButton& operation : kOperationButtons) {
