@@ -39,65 +39,31 @@ std::string CleanedPrefix(std::u16string_view text) {
     return cleaned;
 }
 
-bool IsDigit(std::string_view text, std::size_t at) {
-    return at < text.size() && text[at] >= '0' && text[at] <= '9';
-}
-
 bool IsSign(std::string_view text, std::size_t at) {
     return at < text.size() && (text[at] == '+' || text[at] == '-');
 }
 
-std::size_t SkipDigits(std::string_view text, std::size_t at) {
-    while (IsDigit(text, at))
-        ++at;
-    return at;
-}
-
-int DigitValue(char c, int base) {
-    // A character that is no digit is found in neither list, and npos is no digit of any base.
-    const std::size_t value = std::min(std::string_view("0123456789abcdef").find(c),
-                                       std::string_view("0123456789ABCDEF").find(c));
-    return value < static_cast<std::size_t>(base) ? static_cast<int>(value) : -1;
+// The digit's value, or npos for a character that is no digit in either case.
+std::size_t DigitValue(char c) {
+    return std::min(std::string_view("0123456789abcdef").find(c),
+                    std::string_view("0123456789ABCDEF").find(c));
 }
 
 // A radix number fitting 16 bits is a two's-complement Integer pattern (&HFFFF is -1), one
 // fitting 32 bits a Long pattern (&HFFFFFFFF is -1); anything longer overflows.
-double ReadRadixNumber(std::string_view digits, int base) {
+double ReadRadixNumber(std::string_view digits, unsigned base) {
     std::uint64_t value = 0;
     for (const char c : digits) {
-        const int digit = DigitValue(c, base);
-        if (digit < 0)
+        const std::size_t digit = DigitValue(c);
+        if (digit >= base)
             break;
-        value = value * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
+        value = value * base + digit;
         if (value > 0xFFFF'FFFFu)
             throw Failure(FailureKind::Overflow);
     }
     if (value <= 0xFFFFu)
         return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
-}
-
-// Length of the longest beginning that has the form of a decimal number; 0 when it has no
-// digit. An exponent without digits is not part of the number: "1e+" reads as 1.
-std::size_t DecimalNumberLength(std::string_view text) {
-    std::size_t at = IsSign(text, 0) ? 1 : 0;
-    const std::size_t integerEnd = SkipDigits(text, at);
-    bool sawDigit = integerEnd > at;
-    at = integerEnd;
-    if (at < text.size() && text[at] == '.') {
-        const std::size_t fractionEnd = SkipDigits(text, at + 1);
-        sawDigit = sawDigit || fractionEnd > at + 1;
-        at = fractionEnd;
-    }
-    if (!sawDigit)
-        return 0;
-    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-        const std::size_t digitsStart = IsSign(text, at + 1) ? at + 2 : at + 1;
-        const std::size_t exponentEnd = SkipDigits(text, digitsStart);
-        if (exponentEnd > digitsStart)
-            at = exponentEnd;
-    }
-    return at;
 }
 
 // For a non-zero decimal that std::from_chars found out of range: whether it is too large
@@ -128,20 +94,24 @@ bool IsBeyondLargest(std::string_view number) {
     return exponent + leadingDigitExponent > 0;
 }
 
+// std::from_chars reads the longest beginning that has the form of a decimal number, an
+// exponent without digits left out ("1e+" reads as 1), and nothing when it has no digit. It
+// takes no "+", so that one is stripped first; "+-5" has no number.
 double ReadDecimalNumber(std::string_view text) {
-    std::string_view number = text.substr(0, DecimalNumberLength(text));
-    if (number.empty())
-        return 0.0;
-    if (number.front() == '+') // the one form std::from_chars does not take
-        number.remove_prefix(1);
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+        if (text.starts_with('-'))
+            return 0.0;
+    }
     double value = 0.0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range) {
+        const std::string_view number(text.data(), static_cast<std::size_t>(end - text.data()));
         if (IsBeyondLargest(number))
             throw Failure(FailureKind::Overflow);
         return number.front() == '-' ? -0.0 : 0.0;
     }
-    return value;
+    return value; // 0 where there was no number
 }
 
 } // namespace
@@ -149,12 +119,10 @@ double ReadDecimalNumber(std::string_view text) {
 double NumberFromText(std::u16string_view text) {
     const std::string cleaned = CleanedPrefix(text);
     const std::string_view ascii = cleaned;
-    if (ascii.size() >= 2 && ascii[0] == '&') {
-        if (ascii[1] == 'H' || ascii[1] == 'h')
-            return ReadRadixNumber(ascii.substr(2), 16);
-        if (ascii[1] == 'O' || ascii[1] == 'o')
-            return ReadRadixNumber(ascii.substr(2), 8);
-    }
+    if (ascii.starts_with("&H") || ascii.starts_with("&h"))
+        return ReadRadixNumber(ascii.substr(2), 16);
+    if (ascii.starts_with("&O") || ascii.starts_with("&o"))
+        return ReadRadixNumber(ascii.substr(2), 8);
     return ReadDecimalNumber(ascii);
 }
 

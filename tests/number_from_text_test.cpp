@@ -4,6 +4,7 @@
 #include "tests/support/row_name.h"
 
 #include <cfloat>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -50,6 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ExponentWithoutDigits", u"1e", 1},
         ReadCase{"ExponentSignWithoutDigits", u"1e+", 1},
         ReadCase{"SecondPointStops", u"1.5.3", 1.5}, ReadCase{"DoubleSign", u"--5", 0},
+        ReadCase{"PlusThenMinus", u"+-5", 0}, ReadCase{"DoublePlus", u"++5", 0},
+        ReadCase{"PointThenExponent", u".e5", 0},
+        ReadCase{"TrailingPointThenExponent", u"1.e2", 100},
         // Only E marks an exponent; the D of old double-precision notation ends the number.
         ReadCase{"ExponentLetterDEndsTheNumber", u"1D2", 1}, ReadCase{"NearestDouble", u"0.1", 0.1},
         ReadCase{"LargestDouble", u"1.7976931348623157E308", DBL_MAX},
@@ -81,9 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"HexLargestInteger", u"&H7FFF", 32767},
         ReadCase{"HexLeadingZerosKeepThePattern", u"&H0000FFFF", -1},
         ReadCase{"HexBlankAfterAmpersand", u"& H 10", 16}, ReadCase{"HexWithoutDigits", u"&H", 0},
-        ReadCase{"OctalWithoutDigits", u"&O", 0}, ReadCase{"OctalStopsAtEight", u"&O78", 7},
-        ReadCase{"HexStopsAtG", u"&H1G", 1}, ReadCase{"BareAmpersandBeforeDigits", u"&5", 0},
-        ReadCase{"SignBeforePrefix", u"-&H5", 0}, ReadCase{"HexSeventeenBits", u"&H10000", 65536},
+        ReadCase{"LoneAmpersand", u"&", 0}, ReadCase{"OctalWithoutDigits", u"&O", 0},
+        ReadCase{"OctalStopsAtEight", u"&O78", 7}, ReadCase{"HexStopsAtG", u"&H1G", 1},
+        ReadCase{"BareAmpersandBeforeDigits", u"&5", 0}, ReadCase{"SignBeforePrefix", u"-&H5", 0},
+        ReadCase{"HexSeventeenBits", u"&H10000", 65536},
         ReadCase{"HexLongPatternMinusOne", u"&HFFFFFFFF", -1},
         ReadCase{"HexSmallestLong", u"&H80000000", -2147483648.0},
         ReadCase{"OctalSeventeenBits", u"&O200000", 65536},
@@ -94,6 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"OctalDigitSeven", u"&O7", 7}, ReadCase{"OctalStopsAtA", u"&O1A", 1},
         ReadCase{"HexStopsAtAPrefixLetter", u"&H1H2", 1}),
     test::RowName());
+
+// The sign of an underflow is kept, as in every IEEE reading; it shows nowhere, since minus
+// zero is written "0" and compares equal to zero.
+TEST(NumberFromText, UnderflowKeepsItsSign) {
+    EXPECT_TRUE(std::signbit(NumberFromText(u"-1E-999")));
+    EXPECT_FALSE(std::signbit(NumberFromText(u"1E-999")));
+}
 
 TEST(NumberFromText, ReadsTenMegabytesOfBlanksThenADigit) {
     EXPECT_EQ(NumberFromText(Repeat(u' ', 10'000'000) + u"7"), 7);
