@@ -81,23 +81,9 @@ std::u16string TextFromNumber(double value, std::u16string_view decimalSeparator
             text += static_cast<char16_t>(c);
     };
 
-    if (value < 0)
+    if (std::signbit(value))
         text += u'-';
-    if (exponent >= 0 && exponent <= 14) {
-        const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-        put(digits.substr(0, integerDigits));
-        if (digits.size() < integerDigits)
-            text.append(integerDigits - digits.size(), u'0');
-        else if (digits.size() > integerDigits) {
-            text += decimalSeparator;
-            put(digits.substr(integerDigits));
-        }
-    } else if (exponent < 0 && exponent >= -4) {
-        text += u'0';
-        text += decimalSeparator;
-        text.append(static_cast<std::size_t>(-exponent - 1), u'0');
-        put(digits);
-    } else {
+    if (exponent < -4 || exponent > 14) {
         put(digits.substr(0, 1));
         if (digits.size() > 1) {
             text += decimalSeparator;
@@ -111,6 +97,20 @@ std::u16string TextFromNumber(double value, std::u16string_view decimalSeparator
         const auto end = std::to_chars(exponentDigits.data(),
                                        exponentDigits.data() + exponentDigits.size(), magnitude);
         put({exponentDigits.data(), static_cast<std::size_t>(end.ptr - exponentDigits.data())});
+    } else if (exponent >= 0) {
+        const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+        put(digits.substr(0, integerDigits));
+        if (digits.size() > integerDigits) {
+            text += decimalSeparator;
+            put(digits.substr(integerDigits));
+        } else {
+            text.append(integerDigits - digits.size(), u'0');
+        }
+    } else {
+        text += u'0';
+        text += decimalSeparator;
+        text.append(static_cast<std::size_t>(-exponent - 1), u'0');
+        put(digits);
     }
     return text;
 }
