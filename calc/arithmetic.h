@@ -2,7 +2,7 @@
 
 namespace orvante {
 
-// The six formulas, in double arithmetic. Each throws Failure instead of giving an
+// The operations' formulas, in double arithmetic. Each throws Failure instead of giving an
 // infinity or a not-a-number; results too small to represent are not failures.
 double Sum(double a, double b);
 double Difference(double a, double b);

@@ -39,10 +39,6 @@ std::string CleanedPrefix(std::u16string_view text) {
     return cleaned;
 }
 
-bool IsSign(std::string_view text, std::size_t at) {
-    return at < text.size() && (text[at] == '+' || text[at] == '-');
-}
-
 // The digit's value, or npos for a character that is no digit in either case.
 std::size_t DigitValue(char c) {
     return std::min(std::string_view("0123456789abcdef").find(c),
@@ -74,8 +70,9 @@ bool IsBeyondLargest(std::string_view number) {
     std::int64_t exponent = 0;
     if (e != std::string_view::npos) {
         std::string_view written = number.substr(e + 1);
+        // from_chars took the "e" only with digits after it, so there is a first character.
         const bool negative = written.front() == '-';
-        if (IsSign(written, 0))
+        if (negative || written.front() == '+')
             written.remove_prefix(1);
         const auto [end, error] =
             std::from_chars(written.data(), written.data() + written.size(), exponent);

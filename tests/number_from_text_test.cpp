@@ -123,6 +123,7 @@ TEST_P(NumberFromTextOverflows, WithOverflow) {
 INSTANTIATE_TEST_SUITE_P(
     Edges, NumberFromTextOverflows,
     ::testing::Values(OverflowCase{"Example", u"1E999"}, OverflowCase{"Negative", u"-1E999"},
+                      OverflowCase{"PlusSignInTheExponent", u"1E+999"},
                       OverflowCase{"JustAboveTheLargestDouble", u"1.8E308"},
                       OverflowCase{"JustAtTheOverflowThreshold", u"1.797693134862315808E308"},
                       OverflowCase{"OneAndFourHundredZeros", u"1" + Repeat(u'0', 400)},
