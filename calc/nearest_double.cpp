@@ -20,7 +20,7 @@ double NearestDouble(const BigNatural& significand, std::int64_t scale) {
     if (significand.isZero())
         return 0.0;
     const auto top = static_cast<std::int64_t>(significand.bitLength()) - 1;
-    std::int64_t exponent = top + scale; // the value lies in [2^exponent, 2^(exponent + 1))
+    const std::int64_t exponent = top + scale; // the value lies in [2^exponent, 2^(exponent + 1))
     if (exponent > kMaxExponent)
         return std::numeric_limits<double>::infinity();
     const std::int64_t kept = std::min(kSignificandBits, exponent - kSubnormalUnitExponent + 1);
@@ -40,16 +40,13 @@ double NearestDouble(const BigNatural& significand, std::int64_t scale) {
             ++rounded;
     }
 
-    if (kept < kSignificandBits) // subnormal: a carry into the hidden bit makes it normal
+    // A carry out of the significand runs on into the exponent field, as the layout of a double
+    // intends: into the normal range from the subnormals, into the next binade, and from the
+    // largest binade into infinity.
+    if (kept < kSignificandBits)
         return std::bit_cast<double>(rounded);
-    if (rounded == kHiddenBit << 1) {
-        rounded = kHiddenBit;
-        ++exponent;
-        if (exponent > kMaxExponent)
-            return std::numeric_limits<double>::infinity();
-    }
     const auto biased = static_cast<std::uint64_t>(exponent + kMaxExponent);
-    return std::bit_cast<double>((biased << (kSignificandBits - 1)) | (rounded - kHiddenBit));
+    return std::bit_cast<double>((biased << (kSignificandBits - 1)) + (rounded - kHiddenBit));
 }
 
 } // namespace orvante
