@@ -32,6 +32,9 @@ PACKAGING_PACKAGES=("${QT_PACKAGES[@]}" "${MINGW32_PACKAGES[@]}" dpkg-dev nsis)
 PACKAGE_CHECK_PACKAGES=(file lintian desktop-file-utils appstream unzip)
 # A minimal Debian root to install the .deb into.
 CLEAN_INSTALL_PACKAGES=(debootstrap python3)
+# What a fresh Debian 13 root gets beside debootstrap's minimal set, as a contributor's machine
+# has it, before the README's commands run there: git, and the locales to generate de_DE.UTF-8.
+FRESH_DEBIAN_ROOT_PACKAGES=(git locales)
 # The start-up benchmark's probe and its X server.
 STARTUP_BENCH_PACKAGES=(qt6-base-dev libx11-dev xvfb python3)
 # The calculators the start-up benchmark compares against.
