@@ -33,9 +33,9 @@ std::optional<std::uint64_t> PowerBelowLimit(std::uint64_t base, std::uint64_t e
 }
 
 std::optional<std::uint64_t> ExactSquareRoot(std::uint64_t square) {
-    // Below 2^53 the square is a double exactly, and the correctly rounded root of a perfect
-    // square is its root exactly; the product decides whether it is one.
-    const auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(square)));
+    // The library's square root only proposes the candidate; rounding it to the nearest integer
+    // absorbs the few units a runtime's sqrt may be off, and the product decides.
+    const auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(square)) + 0.5);
     if (root * root != square)
         return std::nullopt;
     return root;
