@@ -54,34 +54,29 @@ BigNatural ScaledQuotient(std::uint64_t numerator, std::uint64_t denominator, st
     return quotient;
 }
 
-// 2 atanh(q) = 2 (q + q^3/3 + q^5/5 + ...) for 0 <= q <= 1/3, q given to F bits and q^2 too.
-// Every term is summed until the power of q rounds to zero. Error: under 5 × terms + 3 units.
-Bounded TwiceAtanh(BigNatural power, const BigNatural& square, std::size_t F) {
+// 2 atanh(q) = 2 (q + q^3/3 + q^5/5 + ...) for 0 <= q <= 1/3, from q given to F bits and a
+// step from each odd power of q to the next. Every term is summed until the power rounds to
+// zero. Error: under 5 × terms + 3 units (docs/power.md, "The logarithm" and "ln 2").
+template <class NextPower> Bounded TwiceAtanh(BigNatural power, NextPower next) {
     BigNatural sum;
     std::uint64_t terms = 0;
     for (std::uint32_t divisor = 1; !power.isZero(); divisor += 2, ++terms) {
         BigNatural term = power;
         term.divideBy(divisor);
         sum += term;
-        power = (power * square) >> F;
+        power = next(std::move(power));
     }
-    return {sum <<= 1, 5 * terms + 3}; // docs/power.md, "The logarithm"
+    return {sum <<= 1, 5 * terms + 3};
 }
 
-// ln 2 = 2 atanh(1/3); its powers of 1/3 need only divisions by 9. Error: under 5 × terms + 3
-// units, as for TwiceAtanh.
+// ln 2 = 2 atanh(1/3), whose powers of 1/3 need only divisions by 9.
 Bounded Ln2(std::size_t F) {
-    BigNatural power = BigNatural::PowerOfTwo(F);
-    power.divideBy(3);
-    BigNatural sum;
-    std::uint64_t terms = 0;
-    for (std::uint32_t divisor = 1; !power.isZero(); divisor += 2, ++terms) {
-        BigNatural term = power;
-        term.divideBy(divisor);
-        sum += term;
+    BigNatural third = BigNatural::PowerOfTwo(F);
+    third.divideBy(3);
+    return TwiceAtanh(std::move(third), [](BigNatural power) {
         power.divideBy(9);
-    }
-    return {sum <<= 1, 5 * terms + 3}; // docs/power.md, "ln 2"
+        return power;
+    });
 }
 
 // Only a first guess at the multiple of ln 2 to take away; the loop after it makes sure.
@@ -114,7 +109,9 @@ std::optional<double> NearestPowerAt(double magnitude, double exponent, std::siz
     const auto [ln2, ln2Error] = Ln2(F);
     const bool belowOne = P < kOne;
     const BigNatural s = ScaledQuotient(belowOne ? kOne - P : P - kOne, P + kOne, F);
-    const auto [atanh, atanhError] = TwiceAtanh(s, (s * s) >> F, F);
+    const BigNatural square = (s * s) >> F;
+    const auto [atanh, atanhError] =
+        TwiceAtanh(s, [&](const BigNatural& power) { return (power * square) >> F; });
     const SignedNatural logSignificand{atanh, belowOne};
     const auto absE = static_cast<std::uint64_t>(E < 0 ? -E : E);
     const SignedNatural logMagnitude = logSignificand + SignedNatural{Times(ln2, absE), E < 0};
