@@ -3,6 +3,7 @@
 
 #include "calc/failure.h"
 #include "calc/number_text.h"
+#include "tests/support/failure_name.h"
 #include "tests/support/operation_buttons.h"
 #include "tests/support/operation_failure_rows.h"
 #include "tests/support/operation_rows.h"
@@ -120,18 +121,6 @@ TEST(ControlTables, EveryOperationButtonHasARuleInTheOperationFuzzer) {
     }
 }
 
-const char* NameOf(FailureKind kind) {
-    switch (kind) {
-    case FailureKind::Overflow:
-        return "Overflow";
-    case FailureKind::DivisionByZero:
-        return "DivisionByZero";
-    case FailureKind::InvalidArgument:
-        return "InvalidArgument";
-    }
-    return "an unknown failure";
-}
-
 std::optional<FailureKind> FailureOf(const test::OperationButton& operation, double a, double b) {
     try {
         operation.formula(a, b);
@@ -182,7 +171,8 @@ TEST(ControlTables, EveryWayAFormulaFailsHasAFailingRow) {
                            ReadsInRange(row.num1) && ReadsInRange(row.num2);
                 });
             EXPECT_TRUE(hasRow)
-                << name << "'s formula fails with " << NameOf(kind) << " for " << *a << " and " << b
+                << name << "'s formula fails with " << test::FailureName(kind) << " for " << *a
+                << " and " << b
                 << ", and kOperationFailures (tests/support/operation_failure_rows.h) "
                    "has no row where "
                 << name << " fails so with both boxes in range";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/failure.h"
+#include "tests/support/failure_name.h"
 
 #include <bit>
 #include <cstdint>
@@ -38,18 +39,6 @@ template <class PowerCall> PowerOutcome OutcomeOf(PowerCall power) {
     } catch (const Failure& failure) {
         return failure.kind();
     }
-}
-
-inline std::string_view FailureName(FailureKind kind) {
-    switch (kind) {
-    case FailureKind::Overflow:
-        return "Overflow";
-    case FailureKind::DivisionByZero:
-        return "DivisionByZero";
-    case FailureKind::InvalidArgument:
-        return "InvalidArgument";
-    }
-    return "UnknownFailure";
 }
 
 // A double's 64 bits as 16 lower-case hexadecimal digits, the same text on every build.
