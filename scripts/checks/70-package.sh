@@ -36,10 +36,17 @@ grep -Eq "(^|, )fonts-liberation(,|$| )" <<<"$depends" || fail "package does not
 dpkg-deb -x "$deb" "$scratch/deb"
 file "$scratch/deb/usr/bin/orvante" | grep -q "ELF 64-bit" || fail "orvante is no executable"
 desktop-file-validate "$scratch/deb/usr/share/applications/org.orvante.Calculator.desktop"
-packaging/linux/validate-metainfo.sh "$scratch/deb/usr/share/metainfo/org.orvante.Calculator.metainfo.xml"
+packaging/linux/validate-metainfo.sh "$scratch/deb"
 echo "package: $(basename "$deb") holds its files; Depends: $depends"
 # Errors and warnings both fail; lintian also renders the man page and reports man's warnings.
-timeout 600 lintian --fail-on error,warning "$deb" || fail "lintian finds fault with $deb"
+# Debian 13's lintian runs appstreamcli validate-tree too, which cannot be told the one warning
+# the metainfo is allowed (see validate-metainfo.sh); the same validation of the same tree has
+# just passed above, so that tag of lintian's is left out where lintian has it (Debian 12's does
+# not, and refuses to leave out a tag it does not know).
+lintian_options=(--fail-on "error,warning")
+lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1 &&
+    lintian_options+=(--suppress-tags appstream-metadata-validation-failed)
+timeout 600 lintian "${lintian_options[@]}" "$deb" || fail "lintian finds fault with $deb"
 echo "package: lintian passes $(basename "$deb")"
 
 # What the Windows build says it is, from the configuration CPack ran with.
