@@ -110,13 +110,13 @@ LRESULT CALLBACK Win32CalculatorWindow::WindowProcedure(HWND window, UINT messag
     // Nothing may unwind into user32. Handler failures never get here (dispatch reports
     // them); only resource exhaustion while building the window could.
     try {
-        return self->handle(message, wParam, lParam);
+        return self->onMessage(message, wParam, lParam);
     } catch (...) {
         return message == WM_CREATE ? -1 : 0;
     }
 }
 
-LRESULT Win32CalculatorWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Win32CalculatorWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
         dpi_ = DpiOfWindow(window_);
@@ -155,7 +155,7 @@ LRESULT Win32CalculatorWindow::handle(UINT message, WPARAM wParam, LPARAM lParam
             if (focus != nullptr && IsChild(window_, focus))
                 focusBeforeDeactivation_ = focus;
         } else if (HIWORD(wParam) == 0) {
-            handle(WM_SETFOCUS, 0, 0);
+            onMessage(WM_SETFOCUS, 0, 0);
         }
         return 0;
     case WM_SETFOCUS:
