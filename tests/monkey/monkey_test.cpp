@@ -5,9 +5,8 @@
 // other events, set ORVANTE_MONKEY_SEED (decimal) before running the test; ORVANTE_MONKEY_EVENTS
 // sets how many events to send. The seed is printed at the start and with every failure.
 
-#include "tests/monkey/invariant_checker.h"
+#include "tests/monkey/monkey_run.h"
 #include "tests/monkey/random_events.h"
-#include "tests/monkey/run_record.h"
 #include "tests/monkey/watched_window.h"
 #include "tests/qt/support/qt_test_main.h"
 #include "window/frm_calc_layout.h"
@@ -21,9 +20,9 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace orvante::monkey {
 namespace {
@@ -61,24 +60,50 @@ void Settle(const WatchedWindow& shown) {
         QTest::qWait(5);
 }
 
-// The invariants the log cannot show: which handler the event reached, the window's life,
-// modal boxes, and the focus.
+// The invariants the log cannot show: the window's life, modal boxes, Qt's complaints and the
+// focus.
 void CheckWindow(const WatchedWindow& shown, const EventLog& log, const SentEvent& sent,
                  std::vector<std::string>& violations) {
-    const bool exited = Clicked(log, ControlId::cmdExit) || sent.closedWindow;
+    const bool exited = EndsApplication(log, sent);
     if (exited && shown.window().isVisible())
         violations.emplace_back("Exit or closing left the window open");
     if (!exited && !(shown.window().isVisible() && shown.window().isEnabled()))
         violations.emplace_back("the window went away without Exit or closing");
-    CheckActivation(log, sent, violations);
     if (QApplication::activeModalWidget() != nullptr)
         violations.emplace_back("a modal window is open");
+    if (QtComplaints::critical > 0)
+        violations.emplace_back("Qt reported a critical error");
     const bool focusesFirstNumber =
         Clicked(log, ControlId::cmdClear) || sent.clicked == ControlId::txtResult;
     if (!exited && focusesFirstNumber &&
         shown.window().focusWidget() != &shown.box(ControlId::txtNum1))
         violations.emplace_back("the focus did not go to txtNum1");
 }
+
+// The monkey's hooks into the Qt window.
+class QtFrontEnd {
+public:
+    using Window = WatchedWindow;
+
+    explicit QtFrontEnd(std::uint64_t seed) : events_(seed) {}
+
+    static std::unique_ptr<WatchedWindow> open() { return std::make_unique<WatchedWindow>(); }
+
+    SentEvent send(WatchedWindow& shown, long number) {
+        QtComplaints::event = number;
+        SentEvent sent = events_.sendNext(shown);
+        Settle(shown);
+        return sent;
+    }
+
+    static void checkWindow(const WatchedWindow& shown, const EventLog& log, const SentEvent& sent,
+                            std::vector<std::string>& violations) {
+        CheckWindow(shown, log, sent, violations);
+    }
+
+private:
+    RandomEvents events_;
+};
 
 class MonkeyTest : public QObject {
     Q_OBJECT
@@ -98,51 +123,17 @@ private Q_SLOTS:
 
         QElapsedTimer clock;
         clock.start();
-        auto shown = std::make_unique<WatchedWindow>();
-        RandomEvents events(seed);
-        RecentEvents recent;
-        long sent = 0;
-        Tally tally;
-        int windows = 1;
-        const qint64 budgetMs = settings.timeBudget().count();
-        for (; sent < count && clock.elapsed() < budgetMs; ++sent) {
-            QtComplaints::event = sent;
-            const Boxes before = shown->boxes();
-            std::vector<std::string> violations;
-            SentEvent event;
-            try {
-                event = events.sendNext(*shown);
-                Settle(*shown);
-            } catch (const std::exception& escaped) {
-                violations.push_back(std::string("an exception escaped: ") + escaped.what());
-            }
-            recent.add(event.description);
-
-            const EventLog log = shown->takeLog();
-            tally.count(log);
-            for (std::string& violation : CheckEvent(before, log, shown->boxes(), separator))
-                violations.push_back(std::move(violation));
-            CheckWindow(*shown, log, event, violations);
-            if (QtComplaints::critical > 0)
-                violations.emplace_back("Qt reported a critical error");
-            if (!violations.empty()) {
-                qInstallMessageHandler(QtComplaints::previous);
-                const std::string report = recent.report(seed, sent, violations);
-                std::fprintf(stderr, "%s", report.c_str());
-                QFAIL(report.c_str());
-            }
-            if (Clicked(log, ControlId::cmdExit) || event.closedWindow) {
-                // That application has ended; the next one starts with a fresh window.
-                shown = std::make_unique<WatchedWindow>();
-                ++windows;
-            }
-        }
+        QtFrontEnd frontEnd(seed);
+        const MonkeyOutcome outcome = RunMonkey(frontEnd, settings, separator);
         qInstallMessageHandler(QtComplaints::previous);
         std::printf("monkey: %ld events on %d windows in %lld ms (ORVANTE_MONKEY_SEED=%llu): %s\n",
-                    sent, windows, static_cast<long long>(clock.elapsed()),
-                    static_cast<unsigned long long>(seed), tally.summary().c_str());
-        const std::string shortfall = settings.shortfall(sent);
-        QVERIFY2(shortfall.empty(), shortfall.c_str());
+                    outcome.sent, outcome.windows, static_cast<long long>(clock.elapsed()),
+                    static_cast<unsigned long long>(seed), outcome.tally.summary().c_str());
+        std::fflush(stdout);
+        if (!outcome.failure.empty())
+            std::fprintf(stderr, "%s", outcome.failure.c_str());
+        QVERIFY2(outcome.failure.empty(), outcome.failure.c_str());
+        QCOMPARE(outcome.sent, count);
     }
 
     // A printed seed is only worth having if it brings back the same events.
@@ -155,7 +146,7 @@ private Q_SLOTS:
                 const SentEvent event = events.sendNext(*shown);
                 Settle(*shown);
                 sent.push_back(event.description);
-                if (Clicked(shown->takeLog(), ControlId::cmdExit) || event.closedWindow)
+                if (EndsApplication(shown->takeLog(), event))
                     shown = std::make_unique<WatchedWindow>();
             }
             return sent;

@@ -46,6 +46,10 @@ bool Clicked(const EventLog& log, ControlId button) {
     });
 }
 
+bool EndsApplication(const EventLog& log, const SentEvent& sent) {
+    return Clicked(log, ControlId::cmdExit) || sent.closedWindow;
+}
+
 void CheckActivation(const EventLog& log, const SentEvent& sent,
                      std::vector<std::string>& violations) {
     std::vector<ControlId> ran;

@@ -37,6 +37,9 @@ struct RunSettings {
 
 bool Clicked(const EventLog& log, ControlId button);
 
+// Exit's handler ran or the window was closed, either of which ends the application.
+bool EndsApplication(const EventLog& log, const SentEvent& sent);
+
 // Exactly the handler the event owes ran, or none.
 void CheckActivation(const EventLog& log, const SentEvent& sent,
                      std::vector<std::string>& violations);

@@ -1,12 +1,12 @@
 #include "tests/win32/monkey/win32_monkey.h"
 
-#include "tests/monkey/invariant_checker.h"
 #include "tests/win32/monkey/win32_events.h"
 #include "window/win32/native_text.h"
 
-#include <chrono>
-#include <exception>
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace orvante::win32::test {
 namespace {
@@ -49,12 +49,12 @@ std::u16string LocaleDecimalSeparator() {
                : u".";
 }
 
-// The invariants the log cannot show: which handler the event reached, the window's and the
-// loop's life, modal loops, and the focus.
+// The invariants the log cannot show: the window's and the loop's life, modal loops, and the
+// focus.
 void CheckWindow(const WatchedFrmCalc& shown, const EventLog& log, const SentEvent& sent,
                  bool stuck, std::vector<std::string>& violations) {
     const HWND frame = shown.frameWindow();
-    const bool exited = Clicked(log, ControlId::cmdExit) || sent.closedWindow;
+    const bool exited = monkey::EndsApplication(log, sent);
     if (exited && IsWindow(frame))
         violations.emplace_back("Exit or closing left the window open");
     if (exited && !shown.quitSeen())
@@ -63,7 +63,6 @@ void CheckWindow(const WatchedFrmCalc& shown, const EventLog& log, const SentEve
         violations.emplace_back("the window went away without Exit or closing");
     if (!exited && shown.quitSeen())
         violations.emplace_back("the message loop was ended without Exit or closing");
-    monkey::CheckActivation(log, sent, violations);
     if (stuck)
         violations.emplace_back("the event was still running after " + std::to_string(kStuckMs) +
                                 " ms: slow, or caught in a modal loop");
@@ -73,52 +72,43 @@ void CheckWindow(const WatchedFrmCalc& shown, const EventLog& log, const SentEve
         violations.emplace_back("the focus did not go to txtNum1");
 }
 
+// The monkey's hooks into the Win32 window.
+class Win32FrontEnd {
+public:
+    using Window = WatchedFrmCalc;
+
+    Win32FrontEnd(std::uint64_t seed, const WatchedFrmCalc::Sabotage& sabotage)
+        : events_(seed), sabotage_(sabotage) {}
+
+    std::unique_ptr<WatchedFrmCalc> open() const {
+        return std::make_unique<WatchedFrmCalc>(sabotage_);
+    }
+
+    SentEvent send(WatchedFrmCalc& shown, long /*number*/) {
+        stuck_ = false;
+        const ModalLoopWatch watch;
+        SentEvent sent = events_.sendNext(shown);
+        stuck_ = watch.fired();
+        return sent;
+    }
+
+    void checkWindow(const WatchedFrmCalc& shown, const EventLog& log, const SentEvent& sent,
+                     std::vector<std::string>& violations) const {
+        CheckWindow(shown, log, sent, stuck_, violations);
+    }
+
+private:
+    Win32Events events_;
+    const WatchedFrmCalc::Sabotage& sabotage_;
+    bool stuck_ = false;
+};
+
 } // namespace
 
 MonkeyOutcome RunWin32Monkey(const monkey::RunSettings& settings,
                              const WatchedFrmCalc::Sabotage& sabotage) {
-    const std::u16string separator = LocaleDecimalSeparator();
-    const auto start = std::chrono::steady_clock::now();
-    MonkeyOutcome outcome;
-    auto shown = std::make_unique<WatchedFrmCalc>(sabotage);
-    outcome.windows = 1;
-    Win32Events events(settings.seed);
-    monkey::RecentEvents recent;
-    for (; outcome.sent < settings.events &&
-           std::chrono::steady_clock::now() - start < settings.timeBudget();
-         ++outcome.sent) {
-        const monkey::Boxes before = shown->boxes();
-        std::vector<std::string> violations;
-        SentEvent event;
-        bool stuck = false;
-        try {
-            const ModalLoopWatch watch;
-            event = events.sendNext(*shown);
-            stuck = watch.fired();
-        } catch (const std::exception& escaped) {
-            violations.push_back(std::string("an exception escaped: ") + escaped.what());
-        }
-        recent.add(event.description);
-
-        const EventLog log = shown->takeLog();
-        outcome.tally.count(log);
-        for (std::string& violation : monkey::CheckEvent(before, log, shown->boxes(), separator))
-            violations.push_back(std::move(violation));
-        CheckWindow(*shown, log, event, stuck, violations);
-        if (!violations.empty()) {
-            outcome.failure = recent.report(settings.seed, outcome.sent, violations);
-            ++outcome.sent;
-            return outcome;
-        }
-        if (!IsWindow(shown->frameWindow())) {
-            // That application has ended; the next one starts with a fresh window.
-            shown.reset();
-            shown = std::make_unique<WatchedFrmCalc>(sabotage);
-            ++outcome.windows;
-        }
-    }
-    outcome.failure = settings.shortfall(outcome.sent);
-    return outcome;
+    Win32FrontEnd frontEnd(settings.seed, sabotage);
+    return monkey::RunMonkey(frontEnd, settings, LocaleDecimalSeparator());
 }
 
 } // namespace orvante::win32::test

@@ -1,26 +1,16 @@
 #pragma once
 
-// The monkey's run on the Win32 window: seeded random events, each checked by the shared
-// invariant checker and by the window's own checks, a fresh window after each Exit or close.
+// The monkey's run (tests/monkey/monkey_run.h) on the Win32 window: its events sent as input
+// messages, and its own checks of the window's and the message loop's life, modal loops and the
+// focus.
 
-#include "tests/monkey/run_record.h"
+#include "tests/monkey/monkey_run.h"
 #include "tests/win32/monkey/watched_frm_calc.h"
-
-#include <string>
 
 namespace orvante::win32::test {
 
-struct MonkeyOutcome {
-    long sent = 0;
-    int windows = 0;
-    monkey::Tally tally;
-    // The report of the first event that broke an invariant, or of the events never sent, seed
-    // first; empty when every event was sent and none broke one.
-    std::string failure;
-};
+using monkey::MonkeyOutcome;
 
-// Stops at the first broken invariant, after settings.events events, or when its time budget is
-// spent, which is a failure too.
 // sabotage, if any, is applied to every window the run opens.
 MonkeyOutcome RunWin32Monkey(const monkey::RunSettings& settings,
                              const WatchedFrmCalc::Sabotage& sabotage = {});

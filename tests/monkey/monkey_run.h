@@ -1,0 +1,91 @@
+#pragma once
+
+// The monkey's run, written once for every front end: each event sent, every invariant checked
+// after it, the first broken one reported with the seed, and a fresh window after each Exit or
+// close. A front end brings only what its toolkit must do: open a watched window, send one event
+// and let it settle, and check what its window alone can show. An invariant added here holds for
+// both windows.
+
+#include "tests/monkey/invariant_checker.h"
+#include "tests/monkey/run_record.h"
+
+#include <chrono>
+#include <concepts>
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace orvante::monkey {
+
+// The window hooks: Window is the watched window, which tells its boxes and the log of what
+// happened since the last takeLog. send is given the event's number as the report counts it.
+template <typename FrontEnd>
+concept MonkeyFrontEnd = requires(FrontEnd& frontEnd, typename FrontEnd::Window& window,
+                                  const typename FrontEnd::Window& shown, long number,
+                                  const EventLog& log, const SentEvent& sent,
+                                  std::vector<std::string>& violations) {
+    { frontEnd.open() } -> std::same_as<std::unique_ptr<typename FrontEnd::Window>>;
+    { frontEnd.send(window, number) } -> std::same_as<SentEvent>;
+    frontEnd.checkWindow(shown, log, sent, violations);
+    { shown.boxes() } -> std::same_as<Boxes>;
+    { window.takeLog() } -> std::same_as<EventLog>;
+};
+
+struct MonkeyOutcome {
+    long sent = 0;
+    int windows = 0;
+    Tally tally;
+    // The report of the first event that broke an invariant, or of the events never sent, seed
+    // first; empty when every event was sent and none broke one.
+    std::string failure;
+};
+
+// Stops at the first broken invariant, after settings.events events, or when its time budget is
+// spent, which is a failure too. decimalSeparator is the test's own reading of the locale.
+template <MonkeyFrontEnd FrontEnd>
+MonkeyOutcome RunMonkey(FrontEnd& frontEnd, const RunSettings& settings,
+                        std::u16string_view decimalSeparator) {
+    const auto start = std::chrono::steady_clock::now();
+    MonkeyOutcome outcome;
+    auto shown = frontEnd.open();
+    outcome.windows = 1;
+    RecentEvents recent;
+    for (; outcome.sent < settings.events &&
+           std::chrono::steady_clock::now() - start < settings.timeBudget();
+         ++outcome.sent) {
+        const Boxes before = shown->boxes();
+        std::vector<std::string> violations;
+        SentEvent event;
+        try {
+            event = frontEnd.send(*shown, outcome.sent);
+        } catch (const std::exception& escaped) {
+            violations.push_back(std::string("an exception escaped: ") + escaped.what());
+        }
+        recent.add(event.description);
+
+        const EventLog log = shown->takeLog();
+        outcome.tally.count(log);
+        for (std::string& violation : CheckEvent(before, log, shown->boxes(), decimalSeparator))
+            violations.push_back(std::move(violation));
+        CheckActivation(log, event, violations);
+        frontEnd.checkWindow(std::as_const(*shown), log, event, violations);
+        if (!violations.empty()) {
+            outcome.failure = recent.report(settings.seed, outcome.sent, violations);
+            ++outcome.sent;
+            return outcome;
+        }
+        if (EndsApplication(log, event)) {
+            // That application has ended; the next one starts with a fresh window.
+            shown.reset();
+            shown = frontEnd.open();
+            ++outcome.windows;
+        }
+    }
+    outcome.failure = settings.shortfall(outcome.sent);
+    return outcome;
+}
+
+} // namespace orvante::monkey
