@@ -1,6 +1,7 @@
 #include "window/win32/controls_from_layout.h"
 
 #include "window/win32/accessible_name.h"
+#include "window/win32/control_subclass.h"
 #include "window/win32/native_text.h"
 #include "window/win32/twips_geometry.h"
 
@@ -64,41 +65,40 @@ DWORD StyleOf(const ControlLayout& row) {
     return style;
 }
 
-struct ClickWatch {
-    std::function<void()> onClick;
-    bool pressed = false;
-};
+class ClickWatch final : public ControlSubclass {
+public:
+    explicit ClickWatch(std::function<void()> onClick) : onClick_(std::move(onClick)) {}
 
-LRESULT CALLBACK ClickProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
-                                UINT_PTR subclassId, DWORD_PTR data) noexcept {
-    auto* const watch = reinterpret_cast<ClickWatch*>(data);
-    switch (message) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        watch->pressed = true;
-        break;
-    case WM_LBUTTONUP: {
-        const LRESULT result = DefSubclassProc(control, message, wParam, lParam);
-        const bool pressed = std::exchange(watch->pressed, false);
-        const POINT release{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-        RECT client{};
-        if (pressed && GetClientRect(control, &client) && PtInRect(&client, release)) {
-            // A copy: a handler that ends the application destroys the control, and the
-            // watch with it, while it runs.
-            const std::function<void()> onClick = watch->onClick;
-            onClick();
+    LRESULT onMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam) noexcept override {
+        switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            pressed_ = true;
+            break;
+        case WM_LBUTTONUP: {
+            const LRESULT result = DefSubclassProc(control, message, wParam, lParam);
+            const bool pressed = std::exchange(pressed_, false);
+            const POINT release{static_cast<short>(LOWORD(lParam)),
+                                static_cast<short>(HIWORD(lParam))};
+            RECT client{};
+            if (pressed && GetClientRect(control, &client) && PtInRect(&client, release)) {
+                // A copy: a handler that ends the application destroys the control, and this
+                // watch with it, while it runs.
+                const std::function<void()> onClick = onClick_;
+                onClick();
+            }
+            return result;
         }
-        return result;
+        default:
+            break;
+        }
+        return DefSubclassProc(control, message, wParam, lParam);
     }
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(control, ClickProcedure, subclassId);
-        delete watch;
-        break;
-    default:
-        break;
-    }
-    return DefSubclassProc(control, message, wParam, lParam);
-}
+
+private:
+    std::function<void()> onClick_;
+    bool pressed_ = false;
+};
 
 } // namespace
 
@@ -168,10 +168,7 @@ HMENU CreateMenuBar() {
 }
 
 void NotifyClicks(HWND control, std::function<void()> onClick) {
-    auto watch = std::make_unique<ClickWatch>(ClickWatch{std::move(onClick)});
-    if (SetWindowSubclass(control, ClickProcedure, kClickSubclassId,
-                          reinterpret_cast<DWORD_PTR>(watch.get())))
-        watch.release(); // deleted at WM_NCDESTROY
+    SubclassControl(control, kClickSubclassId, std::make_unique<ClickWatch>(std::move(onClick)));
 }
 
 } // namespace orvante::win32
