@@ -39,14 +39,14 @@ struct ControlLayout {
     // Qt's object name. Win32 children have no names: CommandIdOf(id) is theirs.
     std::string_view name;
     ControlKind kind;
-    std::u16string_view caption; // "&" marks the access key
+    std::u16string_view caption{}; // "&" marks the access key
     TwipsRect bounds;
-    std::optional<ControlFont> font; // none: the platform's default dialog font
-    std::u16string_view tooltip;     // empty: none
+    std::optional<ControlFont> font{}; // none: the platform's default dialog font
+    std::u16string_view tooltip{};     // empty: none
     TextAlignment alignment;
-    bool readOnly; // the result box is for reading: it takes no typed input
-    std::optional<OleColor> background;
-    std::optional<OleColor> foreground;
+    bool readOnly = false;
+    std::optional<OleColor> background{};
+    std::optional<OleColor> foreground{};
     // What a screen reader announces: the purpose, not a symbol. Qt sets it on the widget;
     // Win32 applies it through MSAA. Both give the tooltip as its description.
     std::u16string_view accessibleName;
@@ -65,7 +65,7 @@ struct LineLayout {
     TwipsPoint from;
     TwipsPoint to;
     int widthPixels;
-    OleColor color;
+    OleColor colour;
 };
 
 struct MenuEntry {
@@ -82,21 +82,73 @@ constexpr ControlFont BoldFont(double points) {
 
 inline constexpr WindowLayout kFrmCalc{"frmCalc", u"Calculator", 3990, 2685, 0x80000007};
 
+// One maker for each kind of control, taking only the fields that kind has, so that a row says
+// only what is true of it and what the kind fixes is written once.
+
+// An entry box: right-aligned numbers in the default dialog font, with no caption or tooltip.
+constexpr ControlLayout TextBoxRow(ControlId id, std::string_view name, TwipsRect bounds,
+                                   std::u16string_view accessibleName) {
+    return {.id = id,
+            .name = name,
+            .kind = ControlKind::TextBox,
+            .bounds = bounds,
+            .alignment = TextAlignment::Right,
+            .accessibleName = accessibleName};
+}
+
+// The result box is for reading: it takes no typed input.
+constexpr ControlLayout ReadOnly(ControlLayout box) {
+    box.readOnly = true;
+    return box;
+}
+
+constexpr ControlLayout PushButtonRow(ControlId id, std::string_view name,
+                                      std::u16string_view caption, TwipsRect bounds,
+                                      ControlFont font, std::u16string_view tooltip,
+                                      std::u16string_view accessibleName) {
+    return {.id = id,
+            .name = name,
+            .kind = ControlKind::PushButton,
+            .caption = caption,
+            .bounds = bounds,
+            .font = font,
+            .tooltip = tooltip,
+            .alignment = TextAlignment::Centre,
+            .accessibleName = accessibleName};
+}
+
+constexpr ControlLayout LabelRow(ControlId id, std::string_view name, std::u16string_view caption,
+                                 TwipsRect bounds, ControlFont font, std::u16string_view tooltip,
+                                 OleColor background, OleColor foreground,
+                                 std::u16string_view accessibleName) {
+    return {.id = id,
+            .name = name,
+            .kind = ControlKind::Label,
+            .caption = caption,
+            .bounds = bounds,
+            .font = font,
+            .tooltip = tooltip,
+            .alignment = TextAlignment::Left,
+            .background = background,
+            .foreground = foreground,
+            .accessibleName = accessibleName};
+}
+
 // clang-format off
 inline constexpr auto kFrmCalcControls = std::to_array<ControlLayout>({
-    // id                  name         kind                     caption               left  top   width height  font             tooltip            alignment              readOnly  background  foreground  accessibleName
-    {ControlId::txtNum1,   "txtNum1",    ControlKind::TextBox,    u"",                  {480,  120,  1455, 285}, std::nullopt,    u"",               TextAlignment::Right,  false, std::nullopt, std::nullopt, u"First number"},
-    {ControlId::txtNum2,   "txtNum2",    ControlKind::TextBox,    u"",                  {480,  600,  1455, 285}, std::nullopt,    u"",               TextAlignment::Right,  false, std::nullopt, std::nullopt, u"Second number"},
-    {ControlId::cmdPlus,   "cmdPlus",    ControlKind::PushButton, u"+",                 {2280, 120,  615,  375}, BoldFont(13.5),  u"Addition",       TextAlignment::Centre, false, std::nullopt, std::nullopt, u"Addition"},
-    {ControlId::cmdMinus,  "cmdMinus",   ControlKind::PushButton, u"-",                 {3000, 120,  615,  375}, BoldFont(13.5),  u"Subtraction",    TextAlignment::Centre, false, std::nullopt, std::nullopt, u"Subtraction"},
-    {ControlId::cmdMult,   "cmdMult",    ControlKind::PushButton, u"*",                 {2280, 600,  615,  375}, BoldFont(12),    u"Multiplication", TextAlignment::Centre, false, std::nullopt, std::nullopt, u"Multiplication"},
-    {ControlId::cmdDiv,    "cmdDiv",     ControlKind::PushButton, u"/",                 {3000, 600,  615,  375}, BoldFont(12),    u"Division",       TextAlignment::Centre, false, std::nullopt, std::nullopt, u"Division"},
-    {ControlId::txtResult, "txtResult",  ControlKind::TextBox,    u"",                  {480,  1320, 1455, 285}, std::nullopt,    u"",               TextAlignment::Right,  true,  std::nullopt, std::nullopt, u"Result"},
-    {ControlId::lblBCalc,  "lblBCalc",   ControlKind::Label,      u"Basic Calculator",  {2520, 2400, 1455, 255}, BoldFont(8.25),  u"By Olvexa!",     TextAlignment::Left,   false, 0x80000012,   0x8000000E, u"Basic Calculator"},
-    {ControlId::cmdExp,    "cmdExp",     ControlKind::PushButton, u"^",                 {2280, 1080, 615,  360}, BoldFont(13.5),  u"Exponents",      TextAlignment::Centre, false, std::nullopt, std::nullopt, u"Power"},
-    {ControlId::cmdExit,   "cmdExit",    ControlKind::PushButton, u"E&xit",             {2280, 1800, 1335, 375}, BoldFont(8.25),  u"Exit",           TextAlignment::Centre, false, std::nullopt, std::nullopt, u"Exit"},
-    {ControlId::cmdClear,  "cmdClear",   ControlKind::PushButton, u"&Clear",            {480,  1800, 1455, 375}, BoldFont(8.25),  u"Clear data",     TextAlignment::Centre, false, std::nullopt, std::nullopt, u"Clear"},
-    {ControlId::cmdAVG,    "cmdAVG",     ControlKind::PushButton, u"AVG",               {3000, 1080, 615,  375}, BoldFont(9.75),  u"",               TextAlignment::Centre, false, std::nullopt, std::nullopt, u"Average"},
+    //                   id                    name         caption              left  top   width height  font            tooltip            [colours]                accessible name
+    TextBoxRow(          ControlId::txtNum1,   "txtNum1",                        {480,  120,  1455, 285},                                                             u"First number"),
+    TextBoxRow(          ControlId::txtNum2,   "txtNum2",                        {480,  600,  1455, 285},                                                             u"Second number"),
+    PushButtonRow(       ControlId::cmdPlus,   "cmdPlus",   u"+",                {2280, 120,  615,  375}, BoldFont(13.5), u"Addition",                                u"Addition"),
+    PushButtonRow(       ControlId::cmdMinus,  "cmdMinus",  u"-",                {3000, 120,  615,  375}, BoldFont(13.5), u"Subtraction",                             u"Subtraction"),
+    PushButtonRow(       ControlId::cmdMult,   "cmdMult",   u"*",                {2280, 600,  615,  375}, BoldFont(12),   u"Multiplication",                          u"Multiplication"),
+    PushButtonRow(       ControlId::cmdDiv,    "cmdDiv",    u"/",                {3000, 600,  615,  375}, BoldFont(12),   u"Division",                                u"Division"),
+    ReadOnly(TextBoxRow( ControlId::txtResult, "txtResult",                      {480,  1320, 1455, 285},                                                             u"Result")),
+    LabelRow(            ControlId::lblBCalc,  "lblBCalc",  u"Basic Calculator", {2520, 2400, 1455, 255}, BoldFont(8.25), u"By Olvexa!",       0x80000012, 0x8000000E, u"Basic Calculator"),
+    PushButtonRow(       ControlId::cmdExp,    "cmdExp",    u"^",                {2280, 1080, 615,  360}, BoldFont(13.5), u"Exponents",                               u"Power"),
+    PushButtonRow(       ControlId::cmdExit,   "cmdExit",   u"E&xit",            {2280, 1800, 1335, 375}, BoldFont(8.25), u"Exit",                                    u"Exit"),
+    PushButtonRow(       ControlId::cmdClear,  "cmdClear",  u"&Clear",           {480,  1800, 1455, 375}, BoldFont(8.25), u"Clear data",                              u"Clear"),
+    PushButtonRow(       ControlId::cmdAVG,    "cmdAVG",    u"AVG",              {3000, 1080, 615,  375}, BoldFont(9.75), u"",                                        u"Average"),
 });
 
 inline constexpr auto kFrmCalcLines = std::to_array<LineLayout>({

@@ -168,7 +168,7 @@ std::vector<OperationSeed> OperationSeeds() {
     std::vector<OperationSeed> seeds;
     for (const auto* table : {&orvante::test::kBothBoxesEmpty, &orvante::test::kSevenAndTwo,
                               &orvante::test::kOperationEdges, &orvante::test::kExactHalves})
-        for (const orvante::test::OperationCase& row : *table)
+        for (const orvante::test::OperationRow& row : *table)
             seeds.push_back({row.button, row.num1, row.num2});
     for (const orvante::test::OperationFailureCase& row : orvante::test::kOperationFailures)
         seeds.push_back({row.button, row.num1, row.num2});

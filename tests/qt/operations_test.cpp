@@ -30,7 +30,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("num1");
         QTest::addColumn<QString>("num2");
         QTest::addColumn<QString>("result");
-        for (const orvante::test::OperationCase& row : orvante::test::kSevenAndTwo)
+        for (const orvante::test::OperationRow& row : orvante::test::kSevenAndTwo)
             QTest::newRow(row.name)
                 << row.button << QString::fromStdU16String(row.num1)
                 << QString::fromStdU16String(row.num2) << QString::fromStdU16String(row.expected);

@@ -217,7 +217,7 @@ private Q_SLOTS:
         scheme.setColor(QPalette::WindowText, QColor(1, 2, 3));
         scheme.setColor(QPalette::HighlightedText, QColor(4, 5, 6));
         scheme.setColor(QPalette::ButtonText, QColor(7, 8, 9));
-        QCOMPARE(ColorFromOle(ole, scheme), colour);
+        QCOMPARE(ColourFromOle(ole, scheme), colour);
     }
 };
 

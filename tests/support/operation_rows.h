@@ -10,7 +10,7 @@
 
 namespace orvante::test {
 
-struct OperationCase {
+struct OperationRow {
     const char* name;
     std::u16string num1;
     std::u16string num2;
@@ -18,7 +18,7 @@ struct OperationCase {
     std::u16string expected;
 };
 
-inline const std::vector<OperationCase> kBothBoxesEmpty = {
+inline const std::vector<OperationRow> kBothBoxesEmpty = {
     {"Plus", u"", u"", ControlId::cmdPlus, u"0"},
     {"Minus", u"", u"", ControlId::cmdMinus, u"0"},
     {"Mult", u"", u"", ControlId::cmdMult, u"0"},
@@ -27,7 +27,7 @@ inline const std::vector<OperationCase> kBothBoxesEmpty = {
 };
 
 // A different result for every operation, so a crossed wire shows.
-inline const std::vector<OperationCase> kSevenAndTwo = {
+inline const std::vector<OperationRow> kSevenAndTwo = {
     {"Plus", u"7", u"2", ControlId::cmdPlus, u"9"},
     {"MinusIsFirstMinusSecond", u"7", u"2", ControlId::cmdMinus, u"5"},
     {"Mult", u"7", u"2", ControlId::cmdMult, u"14"},
@@ -36,7 +36,7 @@ inline const std::vector<OperationCase> kSevenAndTwo = {
     {"AVG", u"7", u"2", ControlId::cmdAVG, u"4.5"},
 };
 
-inline const std::vector<OperationCase> kOperationEdges = {
+inline const std::vector<OperationRow> kOperationEdges = {
     {"OneThird", u"1", u"3", ControlId::cmdDiv, u"0.333333333333333"},
     {"NegativeBaseWholeExponent", u"-8", u"3", ControlId::cmdExp, u"-512"},
     {"SquareRoot", u"2", u"0.5", ControlId::cmdExp, u"1.4142135623731"},
@@ -51,7 +51,7 @@ inline const std::vector<OperationCase> kOperationEdges = {
 };
 
 // Exact halves at the 15th digit round away from zero.
-inline const std::vector<OperationCase> kExactHalves = {
+inline const std::vector<OperationRow> kExactHalves = {
     {"HalfRoundsUp", u"200000000000001", u"2", ControlId::cmdDiv, u"100000000000001"},
     {"HalfInExponentForm", u"1", u"4194304", ControlId::cmdDiv, u"2.38418579101563E-07"},
     {"NegativeHalfAwayFromZero", u"-246913578024689", u"2", ControlId::cmdDiv, u"-123456789012345"},

@@ -15,7 +15,7 @@ namespace {
 // Rows print as their names.
 using orvante::test::PrintTo;
 
-using orvante::test::OperationCase;
+using orvante::test::OperationRow;
 
 // The test sets the decimal symbol it expects before the window exists, rather than asking the
 // window under test for it.
@@ -28,10 +28,10 @@ protected:
 
 class Operation : public PointAsDecimalSymbol,
                   public FrmCalcFixture,
-                  public ::testing::TestWithParam<OperationCase> {};
+                  public ::testing::TestWithParam<OperationRow> {};
 
 TEST_P(Operation, WritesItsResultAndLeavesTheEntriesAlone) {
-    const OperationCase& row = GetParam();
+    const OperationRow& row = GetParam();
     ASSERT_TRUE(symbol.set());
     paste(ControlId::txtNum1, row.num1);
     paste(ControlId::txtNum2, row.num2);

@@ -135,7 +135,7 @@ TEST_F(Win32Rendering, PaintsTheTwoRedLinesOnItsBackground) {
     for (const LineLayout& line : kFrmCalcLines) {
         const int middleX = pixels((line.from.x + line.to.x) / 2);
         const int y = pixels(line.from.y);
-        EXPECT_EQ(GetPixel(canvas, middleX, y), ColorRefOf(line.color)) << line.name;
+        EXPECT_EQ(GetPixel(canvas, middleX, y), ColorRefOf(line.colour)) << line.name;
         EXPECT_EQ(GetPixel(canvas, middleX, y - line.widthPixels), ColorRefOf(kFrmCalc.background))
             << line.name << " is wider than its width";
     }

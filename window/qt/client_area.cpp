@@ -17,7 +17,7 @@ ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {
 
 void ClientArea::applyColours(const QPalette& desktop) {
     QPalette own = palette();
-    const QColor background = ColorFromOle(kFrmCalc.background, desktop);
+    const QColor background = ColourFromOle(kFrmCalc.background, desktop);
     if (background.isValid())
         own.setColor(QPalette::Window, background);
     setPalette(own);
@@ -29,7 +29,7 @@ void ClientArea::paintEvent(QPaintEvent* /*event*/) {
     const QPalette desktop = palette();
     for (const LineLayout& line : kFrmCalcLines) {
         // Flat caps: the line covers exactly its two end points' span, as wide as it says.
-        QPen pen(ColorFromOle(line.color, desktop), line.widthPixels, Qt::SolidLine, Qt::FlatCap);
+        QPen pen(ColourFromOle(line.colour, desktop), line.widthPixels, Qt::SolidLine, Qt::FlatCap);
         painter.setPen(pen);
         painter.drawLine(LogicalPointFromTwips(line.from), LogicalPointFromTwips(line.to));
     }

@@ -14,13 +14,13 @@
 namespace orvante {
 namespace {
 
-struct SystemColorRole {
+struct SystemColourRole {
     int index;
     QPalette::ColorRole role;
 };
 
 // Windows' system colour table, where Qt has a role of the same meaning.
-constexpr auto kSystemColorRoles = std::to_array<SystemColorRole>({
+constexpr auto kSystemColourRoles = std::to_array<SystemColourRole>({
     {4, QPalette::Window},                        // menu
     {5, QPalette::Base},                          // window
     {6, QPalette::Shadow},                        // window frame
@@ -38,8 +38,8 @@ constexpr auto kSystemColorRoles = std::to_array<SystemColorRole>({
     {24, QPalette::ToolTipBase}, // tooltip background
 });
 
-std::optional<QPalette::ColorRole> RoleOfSystemColor(int index) {
-    for (const SystemColorRole& row : kSystemColorRoles)
+std::optional<QPalette::ColorRole> RoleOfSystemColour(int index) {
+    for (const SystemColourRole& row : kSystemColourRoles)
         if (row.index == index)
             return row.role;
     return std::nullopt;
@@ -63,9 +63,9 @@ ColourRoles RolesOf(ControlKind kind) {
     return {QPalette::Window, QPalette::WindowText};
 }
 
-void SetResolvedColour(QPalette& palette, QPalette::ColorRole role, OleColor color,
+void SetResolvedColour(QPalette& palette, QPalette::ColorRole role, OleColor colour,
                        const QPalette& desktop) {
-    const QColor resolved = ColorFromOle(color, desktop);
+    const QColor resolved = ColourFromOle(colour, desktop);
     if (resolved.isValid())
         palette.setColor(role, resolved);
 }
@@ -92,12 +92,13 @@ private:
 
 } // namespace
 
-QColor ColorFromOle(OleColor color, const QPalette& palette) {
-    if (IsSystemColor(color)) {
-        const std::optional<QPalette::ColorRole> role = RoleOfSystemColor(SystemColorIndex(color));
+QColor ColourFromOle(OleColor colour, const QPalette& palette) {
+    if (IsSystemColor(colour)) {
+        const std::optional<QPalette::ColorRole> role =
+            RoleOfSystemColour(SystemColorIndex(colour));
         return role ? palette.color(QPalette::Active, *role) : QColor();
     }
-    const Rgb rgb = RgbOf(color);
+    const Rgb rgb = RgbOf(colour);
     return {rgb.red, rgb.green, rgb.blue};
 }
 

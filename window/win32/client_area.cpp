@@ -14,7 +14,7 @@ void EraseClientArea(HWND window, HDC dc) {
 
 void DrawLines(HDC dc, UINT dpi) {
     for (const LineLayout& line : kFrmCalcLines) {
-        const LOGBRUSH stroke{BS_SOLID, ColorRefOf(line.color), 0};
+        const LOGBRUSH stroke{BS_SOLID, ColorRefOf(line.colour), 0};
         // Flat ends, so that a line stops where the table says.
         const HPEN pen =
             ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT,

@@ -9,6 +9,6 @@
 
 namespace orvante::test {
 
-class OperationWrites : public ::testing::TestWithParam<OperationCase> {};
+class OperationWrites : public ::testing::TestWithParam<OperationRow> {};
 
 } // namespace orvante::test

@@ -1,7 +1,7 @@
 #include "calc/failure.h"
 #include "tests/support/fake_window.h"
-#include "tests/support/operation_cases.h"
 #include "tests/support/operation_failure_rows.h"
+#include "tests/support/operation_writes.h"
 #include "tests/support/printable_text.h"
 #include "tests/support/row_name.h"
 #include "window/report_failure.h"
@@ -19,11 +19,11 @@ using test::PrintTo;
 using test::FakeWindow;
 using ::testing::ElementsAre;
 
-using test::OperationCase;
+using test::OperationRow;
 using test::OperationWrites;
 
 TEST_P(OperationWrites, TheResultAndNothingElse) {
-    const OperationCase& c = GetParam();
+    const OperationRow& c = GetParam();
     FakeWindow window(c.num1, c.num2, u"old");
     ASSERT_TRUE(window.dispatch(c.button, Event::Click));
     EXPECT_EQ(window.boxes[ControlId::txtResult], c.expected);

@@ -75,8 +75,8 @@ TEST(OleColor, SplitsSystemIndicesFromRgb) {
     EXPECT_EQ(SystemColorIndex(*LayoutOf(ControlId::lblBCalc).background), kSystemColorButtonText);
     EXPECT_EQ(SystemColorIndex(*LayoutOf(ControlId::lblBCalc).foreground),
               kSystemColorHighlightText);
-    EXPECT_FALSE(IsSystemColor(kFrmCalcLines[0].color));
-    const Rgb red = RgbOf(kFrmCalcLines[0].color);
+    EXPECT_FALSE(IsSystemColor(kFrmCalcLines[0].colour));
+    const Rgb red = RgbOf(kFrmCalcLines[0].colour);
     EXPECT_EQ(red.red, 255);
     EXPECT_EQ(red.green, 0);
     EXPECT_EQ(red.blue, 0);

@@ -32,29 +32,53 @@ struct PinnedControl {
 
 using test::PrintTo;
 
-constexpr auto kBox = ControlKind::TextBox;
-constexpr auto kButton = ControlKind::PushButton;
-constexpr auto kLabel = ControlKind::Label;
-constexpr auto kLeft = TextAlignment::Left;
-constexpr auto kRight = TextAlignment::Right;
-constexpr auto kCentre = TextAlignment::Centre;
 constexpr auto kNone = std::nullopt;
+
+// What each kind fixes, written out here once by hand: a filler that drifts in the table's
+// makers fails every row of its kind.
+constexpr PinnedControl PinnedBox(const char* name, int tabIndex, TwipsRect bounds, bool readOnly,
+                                  std::u16string_view accessibleName) {
+    return {name,  tabIndex,      ControlKind::TextBox, u"",      bounds,
+            kNone, u"",           TextAlignment::Right, readOnly, kNone,
+            kNone, accessibleName};
+}
+
+constexpr PinnedControl PinnedButton(const char* name, int tabIndex, std::u16string_view caption,
+                                     TwipsRect bounds, double boldPoints,
+                                     std::u16string_view tooltip,
+                                     std::u16string_view accessibleName) {
+    return {name,       tabIndex,      ControlKind::PushButton, caption, bounds,
+            boldPoints, tooltip,       TextAlignment::Centre,   false,   kNone,
+            kNone,      accessibleName};
+}
+
+constexpr PinnedControl PinnedLabel(const char* name, int tabIndex, std::u16string_view caption,
+                                    TwipsRect bounds, double boldPoints,
+                                    std::u16string_view tooltip, OleColor background,
+                                    OleColor foreground, std::u16string_view accessibleName) {
+    return {name,       tabIndex,      ControlKind::Label,  caption, bounds,
+            boldPoints, tooltip,       TextAlignment::Left, false,   background,
+            foreground, accessibleName};
+}
+
+constexpr bool kReadOnly = true;
+constexpr bool kTyped = false;
 
 // clang-format off
 constexpr PinnedControl kPinnedControls[] = {
-    // name        tab kind     caption               left  top   width height  bold pt  tooltip            alignment          read   background  foreground  accessible name
-    {"txtNum1",    0,  kBox,    u"",                  {480,  120,  1455, 285}, kNone,   u"",               kRight,            false, kNone,      kNone,      u"First number"},
-    {"txtNum2",    1,  kBox,    u"",                  {480,  600,  1455, 285}, kNone,   u"",               kRight,            false, kNone,      kNone,      u"Second number"},
-    {"cmdPlus",    2,  kButton, u"+",                 {2280, 120,  615,  375}, 13.5,    u"Addition",       kCentre,           false, kNone,      kNone,      u"Addition"},
-    {"cmdMinus",   3,  kButton, u"-",                 {3000, 120,  615,  375}, 13.5,    u"Subtraction",    kCentre,           false, kNone,      kNone,      u"Subtraction"},
-    {"cmdMult",    4,  kButton, u"*",                 {2280, 600,  615,  375}, 12.0,    u"Multiplication", kCentre,           false, kNone,      kNone,      u"Multiplication"},
-    {"cmdDiv",     5,  kButton, u"/",                 {3000, 600,  615,  375}, 12.0,    u"Division",       kCentre,           false, kNone,      kNone,      u"Division"},
-    {"txtResult",  6,  kBox,    u"",                  {480,  1320, 1455, 285}, kNone,   u"",               kRight,            true,  kNone,      kNone,      u"Result"},
-    {"lblBCalc",   7,  kLabel,  u"Basic Calculator",  {2520, 2400, 1455, 255}, 8.25,    u"By Olvexa!",     kLeft,             false, 0x80000012, 0x8000000E, u"Basic Calculator"},
-    {"cmdExp",     8,  kButton, u"^",                 {2280, 1080, 615,  360}, 13.5,    u"Exponents",      kCentre,           false, kNone,      kNone,      u"Power"},
-    {"cmdExit",    9,  kButton, u"E&xit",             {2280, 1800, 1335, 375}, 8.25,    u"Exit",           kCentre,           false, kNone,      kNone,      u"Exit"},
-    {"cmdClear",   10, kButton, u"&Clear",            {480,  1800, 1455, 375}, 8.25,    u"Clear data",     kCentre,           false, kNone,      kNone,      u"Clear"},
-    {"cmdAVG",     11, kButton, u"AVG",               {3000, 1080, 615,  375}, 9.75,    u"",               kCentre,           false, kNone,      kNone,      u"Average"},
+    //           name         tab  caption               left  top   width height  bold pt  tooltip            [read only / colours]     accessible name
+    PinnedBox(   "txtNum1",   0,                         {480,  120,  1455, 285},                             kTyped,                   u"First number"),
+    PinnedBox(   "txtNum2",   1,                         {480,  600,  1455, 285},                             kTyped,                   u"Second number"),
+    PinnedButton("cmdPlus",   2,   u"+",                 {2280, 120,  615,  375}, 13.5,    u"Addition",                                 u"Addition"),
+    PinnedButton("cmdMinus",  3,   u"-",                 {3000, 120,  615,  375}, 13.5,    u"Subtraction",                              u"Subtraction"),
+    PinnedButton("cmdMult",   4,   u"*",                 {2280, 600,  615,  375}, 12.0,    u"Multiplication",                           u"Multiplication"),
+    PinnedButton("cmdDiv",    5,   u"/",                 {3000, 600,  615,  375}, 12.0,    u"Division",                                 u"Division"),
+    PinnedBox(   "txtResult", 6,                         {480,  1320, 1455, 285},                             kReadOnly,                u"Result"),
+    PinnedLabel( "lblBCalc",  7,   u"Basic Calculator",  {2520, 2400, 1455, 255}, 8.25,    u"By Olvexa!",     0x80000012, 0x8000000E,   u"Basic Calculator"),
+    PinnedButton("cmdExp",    8,   u"^",                 {2280, 1080, 615,  360}, 13.5,    u"Exponents",                                u"Power"),
+    PinnedButton("cmdExit",   9,   u"E&xit",             {2280, 1800, 1335, 375}, 8.25,    u"Exit",                                     u"Exit"),
+    PinnedButton("cmdClear",  10,  u"&Clear",            {480,  1800, 1455, 375}, 8.25,    u"Clear data",                               u"Clear"),
+    PinnedButton("cmdAVG",    11,  u"AVG",               {3000, 1080, 615,  375}, 9.75,    u"",                                         u"Average"),
 };
 // clang-format on
 
@@ -99,13 +123,13 @@ TEST(FrmCalcControlRows, EveryTableRowIsPinnedAndEveryPinnedRowIsInTheTable) {
             << row.name
             << " is in kFrmCalcControls (window/frm_calc_layout.h) but has no row in "
                "kPinnedControls "
-               "(tests/frm_calc_layout_test.cpp)";
+               "(tests/window/frm_calc_layout_test.cpp)";
     }
     for (const PinnedControl& pinned : kPinnedControls) {
         EXPECT_TRUE(std::ranges::any_of(
             kFrmCalcControls, [&](const ControlLayout& row) { return row.name == pinned.name; }))
             << pinned.name
-            << " is pinned in tests/frm_calc_layout_test.cpp but not in kFrmCalcControls "
+            << " is pinned in tests/window/frm_calc_layout_test.cpp but not in kFrmCalcControls "
                "(window/frm_calc_layout.h)";
     }
     EXPECT_EQ(std::size(kPinnedControls), kFrmCalcControls.size());
@@ -124,7 +148,7 @@ struct PinnedLine {
     TwipsPoint from;
     TwipsPoint to;
     int widthPixels;
-    OleColor color;
+    OleColor colour;
 };
 
 constexpr PinnedLine kPinnedLines[] = {
@@ -144,7 +168,7 @@ TEST(FrmCalcLineRows, AreTheTwoRedRulesInOrder) {
         EXPECT_EQ(line.to.x, pinned.to.x);
         EXPECT_EQ(line.to.y, pinned.to.y);
         EXPECT_EQ(line.widthPixels, pinned.widthPixels);
-        EXPECT_EQ(line.color, pinned.color);
+        EXPECT_EQ(line.colour, pinned.colour);
     }
 }
 

@@ -6,7 +6,7 @@
 #include "calc/number_text.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/number_reading_cases.h"
-#include "tests/support/operation_cases.h"
+#include "tests/support/operation_writes.h"
 #include "tests/support/row_name.h"
 #include "window/report_failure.h"
 
@@ -34,7 +34,7 @@ const std::u16string kLoneLowSurrogate(1, char16_t{0xDC00});
 
 using test::NumberFromTextOverflows;
 using test::NumberFromTextReads;
-using test::OperationCase;
+using test::OperationRow;
 using test::OperationWrites;
 using test::OverflowCase;
 using test::ReadCase;
@@ -162,15 +162,14 @@ TEST(HostileText, TheLargestDoubleIsWrittenPastItself) {
 INSTANTIATE_TEST_SUITE_P(
     PastedOperands, OperationWrites,
     ::testing::Values(
-        OperationCase{"NulInsideTheFirstBox", u"12" + kNul + u"34", u"1", ControlId::cmdPlus,
-                      u"13"},
-        OperationCase{"LoneSurrogateInTheSecondBox", u"3", u"5" + kLoneHighSurrogate + u"1",
-                      ControlId::cmdMult, u"15"},
-        OperationCase{"NoBreakSpaceGrouping", u"1\u00A0000", u"1000", ControlId::cmdMinus, u"-999"},
+        OperationRow{"NulInsideTheFirstBox", u"12" + kNul + u"34", u"1", ControlId::cmdPlus, u"13"},
+        OperationRow{"LoneSurrogateInTheSecondBox", u"3", u"5" + kLoneHighSurrogate + u"1",
+                     ControlId::cmdMult, u"15"},
+        OperationRow{"NoBreakSpaceGrouping", u"1\u00A0000", u"1000", ControlId::cmdMinus, u"-999"},
         // Negative zeros come out of the arithmetic but are never written "-0".
-        OperationCase{"MinusZeroCubed", u"-0", u"3", ControlId::cmdExp, u"0"},
-        OperationCase{"NegativeProductUnderflows", u"-1E-300", u"1E-300", ControlId::cmdMult, u"0"},
-        OperationCase{"HexMinusOneSquared", u"&HFFFF", u"2", ControlId::cmdExp, u"1"}),
+        OperationRow{"MinusZeroCubed", u"-0", u"3", ControlId::cmdExp, u"0"},
+        OperationRow{"NegativeProductUnderflows", u"-1E-300", u"1E-300", ControlId::cmdMult, u"0"},
+        OperationRow{"HexMinusOneSquared", u"&HFFFF", u"2", ControlId::cmdExp, u"1"}),
     test::RowName());
 
 // A pasted megabyte that overflows stops the handler; both boxes keep every character.
