@@ -8,7 +8,7 @@
 namespace orvante {
 namespace {
 
-double Finite(double result) {
+double RequireFinite(double result) {
     if (!std::isfinite(result))
         throw Failure(FailureKind::Overflow);
     return result;
@@ -17,21 +17,21 @@ double Finite(double result) {
 } // namespace
 
 double Sum(double a, double b) {
-    return Finite(a + b);
+    return RequireFinite(a + b);
 }
 
 double Difference(double a, double b) {
-    return Finite(a - b);
+    return RequireFinite(a - b);
 }
 
 double Product(double a, double b) {
-    return Finite(a * b);
+    return RequireFinite(a * b);
 }
 
 double Quotient(double a, double b) {
     if (b == 0.0)
         throw Failure(a == 0.0 ? FailureKind::Overflow : FailureKind::DivisionByZero);
-    return Finite(a / b);
+    return RequireFinite(a / b);
 }
 
 double Power(double base, double exponent) {

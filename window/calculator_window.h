@@ -13,15 +13,15 @@
 // notification calls dispatch again, nested and synchronous, and that inner dispatch catches
 // for itself.
 
-#include "calc/window_operations.h"
 #include "window/control_id.h"
 #include "window/frm_calc_layout.h"
+#include "window/handler_window.h"
 
 #include <string>
 
 namespace orvante {
 
-class CalculatorWindow : public WindowOperations {
+class CalculatorWindow : public HandlerWindow {
 public:
     // A front end implements boxText and replaceText below; only the tests' fake wraps these
     // two, to log each call.
@@ -33,13 +33,6 @@ public:
 
     // Every message box carries the application title.
     void showMessage(std::u16string_view message) final;
-
-    // The separator of written results, from the user's locale, whole: Windows allows up to
-    // three characters.
-    virtual std::u16string decimalSeparator() const = 0;
-
-    // Ends the application at once: the window disappears and nothing is asked.
-    virtual void endApplication() = 0;
 
     // Returns whether a handler is wired to the event. Virtual only so that tests can see
     // which events arrive.

@@ -1,7 +1,6 @@
 #include "window/wiring.h"
 
 #include "calc/commands.h"
-#include "window/calculator_window.h"
 #include "window/frm_calc_layout.h"
 
 #include <algorithm>
@@ -9,18 +8,19 @@
 
 namespace orvante {
 
-void cmdExit_Click(CalculatorWindow& window) {
+void cmdExit_Click(HandlerWindow& window) {
     window.endApplication();
 }
 
 namespace {
 
 template <void (*Operation)(WindowOperations&, std::u16string_view)>
-void WithLocaleSeparator(CalculatorWindow& window) {
+void WithLocaleSeparator(HandlerWindow& window) {
     Operation(window, window.decimalSeparator());
 }
 
-template <void (*Housekeeping)(WindowOperations&)> void OnWindow(CalculatorWindow& window) {
+template <void (*Housekeeping)(WindowOperations&)>
+void WithWindowOperations(HandlerWindow& window) {
     Housekeeping(window);
 }
 
@@ -31,9 +31,9 @@ constexpr auto kWiringRows = std::to_array<WiringRow>({
     {ControlId::cmdDiv, Event::Click, WithLocaleSeparator<cmdDiv_Click>},
     {ControlId::cmdExp, Event::Click, WithLocaleSeparator<cmdExp_Click>},
     {ControlId::cmdAVG, Event::Click, WithLocaleSeparator<cmdAVG_Click>},
-    {ControlId::cmdClear, Event::Click, OnWindow<cmdClear_Click>},
-    {ControlId::txtResult, Event::Click, OnWindow<txtResult_Click>},
-    {ControlId::txtNum2, Event::Change, OnWindow<txtNum2_Change>},
+    {ControlId::cmdClear, Event::Click, WithWindowOperations<cmdClear_Click>},
+    {ControlId::txtResult, Event::Click, WithWindowOperations<txtResult_Click>},
+    {ControlId::txtNum2, Event::Change, WithWindowOperations<txtNum2_Change>},
     {ControlId::cmdExit, Event::Click, cmdExit_Click},
 });
 

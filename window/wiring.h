@@ -1,14 +1,13 @@
 #pragma once
 
 #include "window/control_id.h"
+#include "window/handler_window.h"
 
 #include <span>
 
 namespace orvante {
 
-class CalculatorWindow;
-
-using Handler = void (*)(CalculatorWindow& window);
+using Handler = void (*)(HandlerWindow& window);
 
 struct WiringRow {
     ControlId control;
@@ -21,6 +20,6 @@ extern const std::span<const WiringRow> kWiring;
 
 const WiringRow* FindWiring(ControlId control, Event event);
 
-void cmdExit_Click(CalculatorWindow& window);
+void cmdExit_Click(HandlerWindow& window);
 
 } // namespace orvante
