@@ -6,3 +6,7 @@ if(BUILD_TESTING)
 endif()
 find_package(Qt6 6.4 REQUIRED COMPONENTS ${orvante_qt_components})
 qt_standard_project_setup()
+# moc runs only for the targets that declare Qt classes, each of which sets AUTOMOC itself; the
+# core's tests, the test helpers and the benchmarks configured after this have nothing for it.
+set(CMAKE_AUTOMOC OFF)
+set(CMAKE_AUTOUIC OFF)

@@ -28,7 +28,7 @@ def measure(probe, settle_ms, command, env):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--build", default="build/release", help="the release build folder")
+    parser.add_argument("--build", default="build/bench", help="the bench preset's build folder")
     parser.add_argument("--runs", type=int, default=7)
     parser.add_argument("--settle-ms", type=int, default=1000)
     args = parser.parse_args()

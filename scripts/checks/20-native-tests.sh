@@ -9,6 +9,11 @@ scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${POWER_REFERENCE_PACKAGES[@]}" "
 
 CTEST_PARALLEL_LEVEL="$(nproc)" cmake --workflow --preset dev
 
+# The benchmarks have their own preset, so that dev builds none; here they are only built, and
+# their figures are taken by hand (docs/performance.md).
+cmake --preset bench >/dev/null
+cmake --build --preset bench
+
 # Power's results on the pairs every build is compared on (30-linux32.sh, 40-windows.sh).
 source scripts/lib/power-across-builds.sh
 start=$SECONDS

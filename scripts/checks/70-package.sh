@@ -18,15 +18,18 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "package: $*" >&2; exit 1; }
 
+# The desktop's name for the application, from where it is written.
+app_id=$(sed -n 's/^set(ORVANTE_APP_ID "\(.*\)")$/\1/p' CMakeLists.txt)
+[ -n "$app_id" ] || fail "no ORVANTE_APP_ID in CMakeLists.txt"
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/orvante \
     ./usr/share/man/man1/orvante.1.gz \
     ./usr/share/doc/orvante/copyright \
     ./usr/share/doc/orvante/changelog.gz \
-    ./usr/share/applications/org.orvante.Calculator.desktop \
-    ./usr/share/metainfo/org.orvante.Calculator.metainfo.xml \
-    ./usr/share/icons/hicolor/16x16/apps/org.orvante.Calculator.png \
-    ./usr/share/icons/hicolor/32x32/apps/org.orvante.Calculator.png; do
+    "./usr/share/applications/$app_id.desktop" \
+    "./usr/share/metainfo/$app_id.metainfo.xml" \
+    "./usr/share/icons/hicolor/16x16/apps/$app_id.png" \
+    "./usr/share/icons/hicolor/32x32/apps/$app_id.png"; do
     grep -q " $path\$" <<<"$contents" || fail "$deb lacks $path"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -35,7 +38,7 @@ grep -q "libqt6widgets6" <<<"$depends" || fail "package depends on no Qt: $depen
 grep -Eq "(^|, )fonts-liberation(,|$| )" <<<"$depends" || fail "package does not depend on its font: $depends"
 dpkg-deb -x "$deb" "$scratch/deb"
 file "$scratch/deb/usr/bin/orvante" | grep -q "ELF 64-bit" || fail "orvante is no executable"
-desktop-file-validate "$scratch/deb/usr/share/applications/org.orvante.Calculator.desktop"
+desktop-file-validate "$scratch/deb/usr/share/applications/$app_id.desktop"
 packaging/linux/validate-metainfo.sh "$scratch/deb"
 echo "package: $(basename "$deb") holds its files; Depends: $depends"
 # Errors and warnings both fail; lintian also renders the man page and reports man's warnings.

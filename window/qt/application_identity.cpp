@@ -11,7 +11,7 @@ namespace orvante {
 void SetApplicationIdentity() {
     QCoreApplication::setApplicationName(QStringFromLatin1(kApplicationName));
     QCoreApplication::setApplicationVersion(QStringFromLatin1(kApplicationVersion));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvante.Calculator"));
+    QGuiApplication::setDesktopFileName(QStringFromLatin1(kApplicationId));
     QIcon icon;
     for (const char* size : {"16", "32"})
         icon.addFile(QStringLiteral(":/icons/orvante-%1.png").arg(QLatin1String(size)));
