@@ -115,5 +115,27 @@ TEST(PowerOfTwo, IsTheExactPowerOfTwoOrZeroOrOverflow) {
     EXPECT_EQ(checked, 2201);
 }
 
+// Roots of bases whose odd part is a perfect square or fourth power but whose twos the root's
+// degree does not divide: the odd part's root is exact, the power is not, and a power that took
+// the exact path for them would drop a factor of √2.
+TEST(RootOfPerfectOddPart, WithTwosTheDegreeDoesNotDivideIsTheRoundedRoot) {
+    int checked = 0;
+    for (std::uint64_t a = 1; a < 1000; a += 2) {
+        for (const int twos :
+             {-501, -3, 1, 5, 333}) { // odd, so 2 divides neither twos nor 2·twos / 2
+            const double square = std::ldexp(static_cast<double>(a * a), twos);
+            const double fourth = std::ldexp(static_cast<double>(a * a * a * a), 2 * twos);
+            // fourth^(1/4) = square^(1/2): one rounding of an exact square's root.
+            const PowerOutcome expected = Rounded(SquareRoot(square));
+            EXPECT_EQ(test::OutcomeOf([&] { return Power(square, 0.5); }), expected)
+                << test::Described(square) << "^0.5";
+            EXPECT_EQ(test::OutcomeOf([&] { return Power(fourth, 0.25); }), expected)
+                << test::Described(fourth) << "^0.25";
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 2500);
+}
+
 } // namespace
 } // namespace orvante
