@@ -22,17 +22,20 @@ namespace orvante::monkey {
 
 // The window hooks: Window is the watched window, which tells its boxes and the log of what
 // happened since the last takeLog. send is given the event's number as the report counts it.
+// clang-format 14 and 19 indent a requires-expression each its own way.
+// clang-format off
 template <typename FrontEnd>
-concept MonkeyFrontEnd = requires(FrontEnd& frontEnd, typename FrontEnd::Window& window,
-                                  const typename FrontEnd::Window& shown, long number,
-                                  const EventLog& log, const SentEvent& sent,
-                                  std::vector<std::string>& violations) {
-    { frontEnd.open() } -> std::same_as<std::unique_ptr<typename FrontEnd::Window>>;
-    { frontEnd.send(window, number) } -> std::same_as<SentEvent>;
-    frontEnd.checkWindow(shown, log, sent, violations);
-    { shown.boxes() } -> std::same_as<Boxes>;
-    { window.takeLog() } -> std::same_as<EventLog>;
-};
+concept MonkeyFrontEnd =
+    requires(FrontEnd& frontEnd, typename FrontEnd::Window& window,
+             const typename FrontEnd::Window& shown, long number, const EventLog& log,
+             const SentEvent& sent, std::vector<std::string>& violations) {
+        { frontEnd.open() } -> std::same_as<std::unique_ptr<typename FrontEnd::Window>>;
+        { frontEnd.send(window, number) } -> std::same_as<SentEvent>;
+        frontEnd.checkWindow(shown, log, sent, violations);
+        { shown.boxes() } -> std::same_as<Boxes>;
+        { window.takeLog() } -> std::same_as<EventLog>;
+    };
+// clang-format on
 
 struct MonkeyOutcome {
     long sent = 0;
