@@ -2,6 +2,7 @@
 // x·x, √x, 1/x, x itself, and the powers of two, over seeded random bases on every build.
 
 #include "calc/arithmetic.h"
+#include "calc/power.h"
 #include "tests/support/power_outcome.h"
 
 #include <bit>
@@ -135,6 +136,29 @@ TEST(RootOfPerfectOddPart, WithTwosTheDegreeDoesNotDivideIsTheRoundedRoot) {
         }
     }
     EXPECT_EQ(checked, 2500);
+}
+
+// The search's later rounds, which ordinary powers seldom need: with every bound 200 bits wider
+// the 128-bit round cannot decide, so the 256-bit one must, and still give the rounded root.
+// An exact power needs no round at all.
+TEST(PowerSearchRounds, ALaterRoundDecidesAsTheFirstWould) {
+    std::mt19937_64 random(kSeed);
+    int deciding = -1;
+    PowerSearch wide;
+    wide.boundInflationBits = 200;
+    wide.decidingPrecisionBits = &deciding;
+    int checked = 0;
+    while (checked < 200) {
+        const double x = std::fabs(RandomBase(random));
+        if (x == 0)
+            continue;
+        ++checked;
+        EXPECT_EQ(test::OutcomeOf([&] { return Power(x, 0.5, wide); }), Rounded(SquareRoot(x)))
+            << test::Described(x) << "^0.5";
+        EXPECT_EQ(deciding, 256) << test::Described(x) << "^0.5";
+    }
+    EXPECT_EQ(Power(3, 4, wide), 81);
+    EXPECT_EQ(deciding, 0);
 }
 
 } // namespace

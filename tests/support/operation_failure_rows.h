@@ -31,6 +31,8 @@ inline const std::vector<OperationFailureCase> kOperationFailures = {
     {"ProductOverflows", u"1E308", u"10", ControlId::cmdMult, FailureKind::Overflow},
     {"QuotientOverflows", u"1E200", u"1E-200", ControlId::cmdDiv, FailureKind::Overflow},
     {"PowerOverflows", u"10", u"400", ControlId::cmdExp, FailureKind::Overflow},
+    // Far past the range, where the logarithm alone decides, from a base between 1 and 2.
+    {"PowerFarPastTheRange", u"1.5", u"10000", ControlId::cmdExp, FailureKind::Overflow},
     {"FirstBoxOutOfRange", u"1E999", u"1", ControlId::cmdPlus, FailureKind::Overflow},
     {"SecondBoxOutOfRange", u"1", u"1E999", ControlId::cmdAVG, FailureKind::Overflow},
 };

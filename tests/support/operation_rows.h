@@ -40,6 +40,7 @@ inline const std::vector<OperationRow> kOperationEdges = {
     {"OneThird", u"1", u"3", ControlId::cmdDiv, u"0.333333333333333"},
     {"NegativeBaseWholeExponent", u"-8", u"3", ControlId::cmdExp, u"-512"},
     {"SquareRoot", u"2", u"0.5", ControlId::cmdExp, u"1.4142135623731"},
+    {"PowerFarBelowTheRange", u"1.5", u"-10000", ControlId::cmdExp, u"0"},
     {"LettersReadAsZero", u"abc", u"4", ControlId::cmdMinus, u"-4"},
     {"UnderflowIsNoFailure", u"1E-300", u"1E-300", ControlId::cmdMult, u"0"},
     {"SubnormalProductWrittenAsItIs", u"4.9E-324", u"3", ControlId::cmdMult,
