@@ -33,6 +33,9 @@ for path in ./usr/bin/orvante \
     grep -q " $path\$" <<<"$contents" || fail "$deb lacks $path"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
+# The description as written, its quotes included.
+dpkg-deb -f "$deb" Description | grep -qF 'A message that says only "error" comes up' ||
+    fail "the package's description lost its quotes: $(dpkg-deb -f "$deb" Description | grep -F error)"
 grep -q "libqt6widgets6" <<<"$depends" || fail "package depends on no Qt: $depends"
 # The label's text fits its box only in Liberation Sans.
 grep -Eq "(^|, )fonts-liberation(,|$| )" <<<"$depends" || fail "package does not depend on its font: $depends"
