@@ -161,5 +161,18 @@ TEST(PowerSearchRounds, ALaterRoundDecidesAsTheFirstWould) {
     EXPECT_EQ(deciding, 0);
 }
 
+// Powers just below a power of two, where the double estimate of y·log2|x| rounds up to the
+// whole number above it, so the first guess at the binary exponent is one too high and must be
+// taken back. (2 − 2^−52)^n = 2^n (1 − 2^−53)^n, within far less than half an ulp of
+// 2^n (1 − n·2^−53).
+TEST(PowerBelowAPowerOfTwo, TakesBackAnExponentGuessedTooHigh) {
+    struct Row {
+        int n;
+        double expected;
+    };
+    for (const Row row : {Row{3, 0x1.ffffffffffffdp+2}, Row{6, 0x1.ffffffffffffap+5}})
+        EXPECT_EQ(Power(0x1.fffffffffffffp+0, row.n), row.expected) << "(2 - 2^-52)^" << row.n;
+}
+
 } // namespace
 } // namespace orvante
