@@ -17,6 +17,10 @@ std::u16string CalculatorWindow::text(Box box) const {
 void CalculatorWindow::setText(Box box, std::u16string_view text) {
     if (boxText(box) != text)
         replaceText(box, text);
+    // The same result again is still the answer to this press. Emptying says nothing: Clear
+    // is heard through its own button.
+    if (LayoutOf(ControlOf(box)).live && !text.empty())
+        announce(box, text);
 }
 
 void CalculatorWindow::showMessage(std::u16string_view message) {

@@ -28,7 +28,7 @@ public:
     std::u16string text(Box box) const override;
 
     // Setting a box to the text it already holds is no change: the box is left alone and
-    // txtNum2's Change does not run.
+    // txtNum2's Change does not run. A text written into a live box is announced all the same.
     void setText(Box box, std::u16string_view text) override;
 
     // Every message box carries the application title.
@@ -45,6 +45,8 @@ protected:
     virtual void replaceText(Box box, std::u16string_view text) = 0;
     // Modal; returns once the user has dismissed it.
     virtual void presentMessage(std::u16string_view title, std::u16string_view message) = 0;
+    // Has a screen reader speak the box's new text once, politely, without moving the focus.
+    virtual void announce(Box box, std::u16string_view text) = 0;
 };
 
 } // namespace orvante

@@ -45,6 +45,9 @@ struct ControlLayout {
     std::u16string_view tooltip{};     // empty: none
     TextAlignment alignment;
     bool readOnly = false;
+    // A live box: a screen reader speaks each text a handler writes into it, wherever the
+    // focus is.
+    bool live = false;
     std::optional<OleColor> background{};
     std::optional<OleColor> foreground{};
     // What a screen reader announces: the purpose, not a symbol. Qt sets it on the widget;
@@ -102,6 +105,12 @@ constexpr ControlLayout ReadOnly(ControlLayout box) {
     return box;
 }
 
+// A result is heard where the user pressed the button, with no Tab to the box and back.
+constexpr ControlLayout Live(ControlLayout box) {
+    box.live = true;
+    return box;
+}
+
 constexpr ControlLayout PushButtonRow(ControlId id, std::string_view name,
                                       std::u16string_view caption, TwipsRect bounds,
                                       ControlFont font, std::u16string_view tooltip,
@@ -143,7 +152,7 @@ inline constexpr auto kFrmCalcControls = std::to_array<ControlLayout>({
     PushButtonRow(       ControlId::cmdMinus,  "cmdMinus",  u"-",                {3000, 120,  615,  375}, BoldFont(13.5), u"Subtraction",                             u"Subtraction"),
     PushButtonRow(       ControlId::cmdMult,   "cmdMult",   u"*",                {2280, 600,  615,  375}, BoldFont(12),   u"Multiplication",                          u"Multiplication"),
     PushButtonRow(       ControlId::cmdDiv,    "cmdDiv",    u"/",                {3000, 600,  615,  375}, BoldFont(12),   u"Division",                                u"Division"),
-    ReadOnly(TextBoxRow( ControlId::txtResult, "txtResult",                      {480,  1320, 1455, 285},                                                             u"Result")),
+    Live(ReadOnly(TextBoxRow(ControlId::txtResult, "txtResult",                  {480,  1320, 1455, 285},                                                             u"Result"))),
     LabelRow(            ControlId::lblBCalc,  "lblBCalc",  u"Basic Calculator", {2520, 2400, 1455, 255}, BoldFont(8.25), u"By Olvexa!",       0x80000012, 0x8000000E, u"Basic Calculator"),
     PushButtonRow(       ControlId::cmdExp,    "cmdExp",    u"^",                {2280, 1080, 615,  360}, BoldFont(13.5), u"Exponents",                               u"Power"),
     PushButtonRow(       ControlId::cmdExit,   "cmdExit",   u"E&xit",            {2280, 1800, 1335, 375}, BoldFont(8.25), u"Exit",                                    u"Exit"),

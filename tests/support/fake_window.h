@@ -34,6 +34,9 @@ public:
     // Every window operation, in order, e.g. "read txtNum2", "set txtResult 3.5",
     // "focus txtNum1", "message error", "change txtNum2".
     mutable std::vector<std::string> log;
+    // What a screen reader was given to speak, in order; apart from the log, which holds what
+    // the handlers asked of the window.
+    std::vector<std::u16string> announcements;
     std::map<ControlId, std::u16string> boxes{
         {ControlId::txtNum1, u""}, {ControlId::txtNum2, u""}, {ControlId::txtResult, u""}};
     ControlId focus = ControlId::txtNum1;
@@ -44,6 +47,9 @@ protected:
     std::u16string boxText(Box box) const override;
     void replaceText(Box box, std::u16string_view text) override;
     void presentMessage(std::u16string_view title, std::u16string_view message) override;
+    void announce(Box /*box*/, std::u16string_view text) override {
+        announcements.emplace_back(text);
+    }
 
 private:
     std::vector<std::u16string> messages_;

@@ -25,6 +25,7 @@ struct PinnedControl {
     std::u16string_view tooltip;
     TextAlignment alignment;
     bool readOnly;
+    bool live;
     std::optional<OleColor> background;
     std::optional<OleColor> foreground;
     std::u16string_view accessibleName;
@@ -37,43 +38,45 @@ constexpr auto kNone = std::nullopt;
 // What each kind fixes, written out here once by hand: a filler that drifts in the table's
 // makers fails every row of its kind.
 constexpr PinnedControl PinnedBox(const char* name, int tabIndex, TwipsRect bounds, bool readOnly,
-                                  std::u16string_view accessibleName) {
-    return {name,  tabIndex,      ControlKind::TextBox, u"",      bounds,
-            kNone, u"",           TextAlignment::Right, readOnly, kNone,
-            kNone, accessibleName};
+                                  bool live, std::u16string_view accessibleName) {
+    return {name,  tabIndex, ControlKind::TextBox, u"",      bounds,
+            kNone, u"",      TextAlignment::Right, readOnly, live,
+            kNone, kNone,    accessibleName};
 }
 
 constexpr PinnedControl PinnedButton(const char* name, int tabIndex, std::u16string_view caption,
                                      TwipsRect bounds, double boldPoints,
                                      std::u16string_view tooltip,
                                      std::u16string_view accessibleName) {
-    return {name,       tabIndex,      ControlKind::PushButton, caption, bounds,
-            boldPoints, tooltip,       TextAlignment::Centre,   false,   kNone,
-            kNone,      accessibleName};
+    return {name,       tabIndex, ControlKind::PushButton, caption, bounds,
+            boldPoints, tooltip,  TextAlignment::Centre,   false,   false,
+            kNone,      kNone,    accessibleName};
 }
 
 constexpr PinnedControl PinnedLabel(const char* name, int tabIndex, std::u16string_view caption,
                                     TwipsRect bounds, double boldPoints,
                                     std::u16string_view tooltip, OleColor background,
                                     OleColor foreground, std::u16string_view accessibleName) {
-    return {name,       tabIndex,      ControlKind::Label,  caption, bounds,
-            boldPoints, tooltip,       TextAlignment::Left, false,   background,
-            foreground, accessibleName};
+    return {name,       tabIndex,   ControlKind::Label,  caption, bounds,
+            boldPoints, tooltip,    TextAlignment::Left, false,   false,
+            background, foreground, accessibleName};
 }
 
 constexpr bool kReadOnly = true;
 constexpr bool kTyped = false;
+constexpr bool kLive = true;
+constexpr bool kSilent = false;
 
 // clang-format off
 constexpr PinnedControl kPinnedControls[] = {
-    //           name         tab  caption               left  top   width height  bold pt  tooltip            [read only / colours]     accessible name
-    PinnedBox(   "txtNum1",   0,                         {480,  120,  1455, 285},                             kTyped,                   u"First number"),
-    PinnedBox(   "txtNum2",   1,                         {480,  600,  1455, 285},                             kTyped,                   u"Second number"),
+    //           name         tab  caption               left  top   width height  bold pt  tooltip            [read only, live / colours]  accessible name
+    PinnedBox(   "txtNum1",   0,                         {480,  120,  1455, 285},                             kTyped, kSilent,          u"First number"),
+    PinnedBox(   "txtNum2",   1,                         {480,  600,  1455, 285},                             kTyped, kSilent,          u"Second number"),
     PinnedButton("cmdPlus",   2,   u"+",                 {2280, 120,  615,  375}, 13.5,    u"Addition",                                 u"Addition"),
     PinnedButton("cmdMinus",  3,   u"-",                 {3000, 120,  615,  375}, 13.5,    u"Subtraction",                              u"Subtraction"),
     PinnedButton("cmdMult",   4,   u"*",                 {2280, 600,  615,  375}, 12.0,    u"Multiplication",                           u"Multiplication"),
     PinnedButton("cmdDiv",    5,   u"/",                 {3000, 600,  615,  375}, 12.0,    u"Division",                                 u"Division"),
-    PinnedBox(   "txtResult", 6,                         {480,  1320, 1455, 285},                             kReadOnly,                u"Result"),
+    PinnedBox(   "txtResult", 6,                         {480,  1320, 1455, 285},                             kReadOnly, kLive,         u"Result"),
     PinnedLabel( "lblBCalc",  7,   u"Basic Calculator",  {2520, 2400, 1455, 255}, 8.25,    u"By Olvexa!",     0x80000012, 0x8000000E,   u"Basic Calculator"),
     PinnedButton("cmdExp",    8,   u"^",                 {2280, 1080, 615,  360}, 13.5,    u"Exponents",                                u"Power"),
     PinnedButton("cmdExit",   9,   u"E&xit",             {2280, 1800, 1335, 375}, 8.25,    u"Exit",                                     u"Exit"),
@@ -106,6 +109,7 @@ TEST_P(FrmCalcControlRow, MatchesTheTableRowAtItsTabIndex) {
     EXPECT_EQ(PrintableText(row.tooltip), PrintableText(pinned.tooltip));
     EXPECT_EQ(row.alignment, pinned.alignment);
     EXPECT_EQ(row.readOnly, pinned.readOnly);
+    EXPECT_EQ(row.live, pinned.live);
     EXPECT_EQ(row.background, pinned.background);
     EXPECT_EQ(row.foreground, pinned.foreground);
     EXPECT_EQ(PrintableText(row.accessibleName), PrintableText(pinned.accessibleName));

@@ -4,6 +4,7 @@
 #include "window/qt/colours_and_fonts.h"
 #include "window/qt/controls_from_layout.h"
 #include "window/qt/native_text.h"
+#include "window/qt/polite_announcement.h"
 #include "window/qt/twips_geometry.h"
 
 #include <QApplication>
@@ -97,6 +98,10 @@ void QtCalculatorWindow::focusFirstNumber() {
 
 void QtCalculatorWindow::presentMessage(std::u16string_view title, std::u16string_view message) {
     presenter_(*this, title, message);
+}
+
+void QtCalculatorWindow::announce(Box id, std::u16string_view text) {
+    AnnouncePolitely(box(id), QStringFromText(text));
 }
 
 std::u16string QtCalculatorWindow::decimalSeparator() const {

@@ -80,6 +80,11 @@ void Win32CalculatorWindow::presentMessage(std::u16string_view title, std::u16st
     presenter_(window_, title, message);
 }
 
+void Win32CalculatorWindow::announce(Box box, std::u16string_view /*text*/) {
+    if (const HWND edit = control(ControlOf(box)); edit != nullptr)
+        NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, edit, OBJID_CLIENT, CHILDID_SELF);
+}
+
 std::u16string Win32CalculatorWindow::decimalSeparator() const {
     wchar_t separator[8]{}; // the user may set up to three characters
     const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator,

@@ -41,6 +41,7 @@ protected:
     std::u16string boxText(Box box) const override;
     void replaceText(Box box, std::u16string_view text) override;
     void presentMessage(std::u16string_view title, std::u16string_view message) override;
+    void announce(Box box, std::u16string_view text) override;
 
 private:
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
