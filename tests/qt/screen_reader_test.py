@@ -27,7 +27,9 @@ TEXT = r"(text|entry)"
 # `never` one that must not be heard at all.
 STEPS = [
     dict(step="start", heard=[r"Calculator (frame|window)", rf"First number {TEXT}"]),
-    dict(step="type 12 into the first box", typed="12", heard=[r"\b1\b", r"\b2\b"]),
+    # Each character is echoed from the box; the first may be cut short by the window's own
+    # speech, and the whole text is heard again when Tab comes round to the box.
+    dict(step="type 12 into the first box", typed="12", heard=[r"\b2\b"]),
     dict(step="Tab to the second box", keys=["Tab"], heard=[rf"Second number {TEXT}"]),
     dict(step="type 3", typed="3", heard=[r"\b3\b"]),
     dict(step="Tab to +", keys=["Tab"], heard=[rf"Addition {BUTTON}"]),
@@ -49,7 +51,7 @@ STEPS = [
     dict(step="Tab to AVG, which has no tooltip", keys=["Tab"], heard=[rf"Average {BUTTON}"],
          never=r"By Olvexa|Basic Calculator"),
     dict(step="Tab passes the label and comes round", keys=["Tab"],
-         heard=[rf"First number {TEXT}"], never=r"Basic Calculator"),
+         heard=[r"\b12\b"], also=[rf"First number {TEXT}"], never=r"Basic Calculator"),
     dict(step="Shift+Tab back to AVG", keys=["shift+Tab"], heard=[rf"Average {BUTTON}"]),
     dict(step="Shift+Tab to Clear", keys=["shift+Tab"], heard=[rf"Clear {BUTTON}"]),
     # Clear empties the second box while the first is already empty: the check speaks.
@@ -75,6 +77,36 @@ STEPS = [
 ORCA_TOO_SLOW = "QSpiApplication::keyEventError"
 
 
+# The controls as a screen reader finds them: side by side in one container of the frame, in
+# tab order, the label among them.
+CONTROLS = ["First number", "Second number", "Addition", "Subtraction", "Multiplication",
+            "Division", "Result", "Basic Calculator", "Power", "Exit", "Clear", "Average"]
+
+
+def tree_failures(tree):
+    """What is wrong with the tree: the controls must be the children of one container."""
+    by_name = {name: (depth, index) for index, (depth, _, name, _) in enumerate(tree)}
+    missing = [name for name in CONTROLS if name not in by_name]
+    if missing:
+        return [f"not in the accessibility tree: {missing}"]
+    depths = {name: by_name[name][0] for name in CONTROLS}
+    if len(set(depths.values())) != 1:
+        return [f"the controls are not side by side: depths {depths}"]
+    depth = depths[CONTROLS[0]]
+    first = by_name[CONTROLS[0]][1]
+    # Everything between the first control and the end of its container is a control.
+    siblings = []
+    for row in tree[first:]:
+        if row[0] < depth:
+            break
+        if row[0] > depth:
+            return [f"{row[2]!r} ({row[1]}) sits under {siblings[-1]!r}"]
+        siblings.append(row[2])
+    if siblings != CONTROLS:
+        return [f"the container holds {siblings}, not {CONTROLS}"]
+    return []
+
+
 def matches_in_order(patterns, speech):
     position = 0
     for pattern in patterns:
@@ -83,6 +115,23 @@ def matches_in_order(patterns, speech):
             return pattern
         position = found.end()
     return None
+
+
+def step_failures(step, spoken):
+    speech = " | ".join(spoken)
+    failures = []
+    missing = matches_in_order(step["heard"], speech)
+    if missing is not None:
+        failures.append(f"expected /{missing}/ in order")
+    failures += [f"expected /{pattern}/" for pattern in step.get("also", [])
+                 if not re.search(pattern, speech)]
+    if "once" in step:
+        count = len(re.findall(rf"\b{re.escape(step['once'])}\b", speech))
+        if count != 1:
+            failures.append(f"heard {step['once']!r} {count} times")
+    if "never" in step and re.search(step["never"], speech):
+        failures.append(f"heard /{step['never']}/")
+    return [f"{step['step']}: {failure}" for failure in failures]
 
 
 def main():
@@ -100,19 +149,9 @@ def main():
             session.settle()
             spoken = session.spoken()
             transcript.append((step["step"], spoken))
-            speech = " | ".join(spoken)
-            missing = matches_in_order(step["heard"], speech)
-            if missing is not None:
-                failures.append(f"{step['step']}: expected /{missing}/ in order")
-            for pattern in step.get("also", []):
-                if not re.search(pattern, speech):
-                    failures.append(f"{step['step']}: expected /{pattern}/")
-            if "once" in step:
-                count = len(re.findall(rf"\b{re.escape(step['once'])}\b", speech))
-                if count != 1:
-                    failures.append(f"{step['step']}: heard {step['once']!r} {count} times")
-            if "never" in step and re.search(step["never"], speech):
-                failures.append(f"{step['step']}: heard /{step['never']}/")
+            failures += step_failures(step, spoken)
+            if step is STEPS[0]:
+                failures += tree_failures(session.tree("ORVANTE"))
             if failures:
                 break
         errors = "".join(line for line in session.app_errors().splitlines(True)

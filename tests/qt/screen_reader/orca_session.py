@@ -212,6 +212,27 @@ class OrcaSession:
             time.sleep(0.05)
         raise SessionError(f"Orca still speaking after {limit} s")
 
+    # -- the accessibility tree ----------------------------------------------------------
+
+    def tree(self, application):
+        """The application's accessible objects as (depth, role, name, description), depth
+        first, as a screen reader walks them. pyatspi comes with Orca, for the system's
+        Python."""
+        walk = (
+            "import json, pyatspi, sys\n"
+            "rows = []\n"
+            "def walk(node, depth):\n"
+            "    rows.append((depth, node.getRoleName(), node.name, node.description))\n"
+            "    for child in node:\n"
+            "        walk(child, depth + 1)\n"
+            "for app in pyatspi.Registry.getDesktop(0):\n"
+            "    if app is not None and app.name == sys.argv[1]:\n"
+            "        walk(app, 0)\n"
+            "print(json.dumps(rows))\n")
+        result = subprocess.run(["/usr/bin/python3", "-c", walk, application], env=self.env,
+                                capture_output=True, text=True, timeout=60, check=True)
+        return [tuple(row) for row in json.loads(result.stdout)]
+
     # -- the keyboard --------------------------------------------------------------------
 
     def key(self, *keys):
