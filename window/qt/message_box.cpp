@@ -10,6 +10,9 @@ void ShowMessageBox(QWidget& owner, std::u16string_view title, std::u16string_vi
     QMessageBox box(QMessageBox::NoIcon, QStringFromText(title), QStringFromText(text),
                     QMessageBox::Ok, &owner);
     box.setObjectName(QStringLiteral("messageBox"));
+    // Screen readers skip a label as short as "error" when they read out an alert; the
+    // description is always read.
+    box.setAccessibleDescription(QStringFromText(text));
     box.exec();
 }
 
