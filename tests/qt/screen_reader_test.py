@@ -72,9 +72,11 @@ STEPS = [
 ]
 
 
-# Qt hands each key to the screen reader first and, when no answer comes in time, takes it back
-# itself and says so; on a loaded machine Orca is sometimes that slow. The key is not lost.
-ORCA_TOO_SLOW = "QSpiApplication::keyEventError"
+# What Qt's bridge to the screen reader says of the screen reader, not of the program: Qt hands
+# each key to Orca first and, when no answer comes in time, takes it back and says so (on a
+# loaded machine Orca is sometimes that slow; the key is not lost); newer Orcas subscribe to
+# events Qt does not send and ask after a message box once it has gone.
+SCREEN_READER_NOISE = ("QSpiApplication::keyEventError", "qt.accessibility.atspi: ")
 
 
 # The controls as a screen reader finds them: side by side in one container of the frame, in
@@ -155,7 +157,7 @@ def main():
             if failures:
                 break
         errors = "".join(line for line in session.app_errors().splitlines(True)
-                         if not line.startswith(ORCA_TOO_SLOW))
+                         if not line.startswith(SCREEN_READER_NOISE))
     for name, spoken in transcript:
         print(f"{name}: {spoken}")
     if len(transcript) != len(STEPS) and not failures:
