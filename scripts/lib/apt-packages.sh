@@ -10,8 +10,9 @@ QT_PACKAGES=(qt6-base-dev fonts-dejavu-core fonts-liberation)
 WAYLAND_TEST_PACKAGES=(weston qt6-wayland)
 # The Qt window heard through Orca: the screen reader, the speech service it needs installed
 # (though with no sound card it speaks to no one), the accessibility bus, a session bus, a
-# window manager, Xvfb and the keyboard driver.
-SCREEN_READER_TEST_PACKAGES=(orca speech-dispatcher at-spi2-core dbus openbox xvfb xdotool)
+# window manager, Xvfb, the keyboard driver, and pyatspi to walk the accessibility tree (Orca
+# depends on it on Debian 12 only).
+SCREEN_READER_TEST_PACKAGES=(orca speech-dispatcher at-spi2-core dbus openbox xvfb xdotool python3-pyatspi)
 # A private X server (Xvfb) and what scripts/lib/virtual-display.sh finds and pictures
 # windows with: xwininfo, ImageMagick's import.
 VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth x11-utils imagemagick)
