@@ -14,20 +14,22 @@ struct Rgb {
     std::uint8_t blue;
 };
 
-constexpr bool IsSystemColor(OleColor color) {
-    return (color >> 24) == 0x80;
+// The names with "Color" are Windows' and OLE's own: OLE_COLOR, the system colours that
+// GetSysColor indexes, and COLOR_MENUTEXT and its kin below.
+constexpr bool IsSystemColor(OleColor ole) {
+    return (ole >> 24) == 0x80;
 }
 
-constexpr int SystemColorIndex(OleColor color) {
-    return static_cast<int>(color & 0xFF);
+constexpr int SystemColorIndex(OleColor ole) {
+    return static_cast<int>(ole & 0xFF);
 }
 
-constexpr Rgb RgbOf(OleColor color) {
-    return {static_cast<std::uint8_t>(color & 0xFF), static_cast<std::uint8_t>((color >> 8) & 0xFF),
-            static_cast<std::uint8_t>((color >> 16) & 0xFF)};
+constexpr Rgb RgbOf(OleColor ole) {
+    return {static_cast<std::uint8_t>(ole & 0xFF), static_cast<std::uint8_t>((ole >> 8) & 0xFF),
+            static_cast<std::uint8_t>((ole >> 16) & 0xFF)};
 }
 
-// The system colour indices the layout uses.
+// The system colour indices the layout uses: COLOR_MENUTEXT, COLOR_HIGHLIGHTTEXT, COLOR_BTNTEXT.
 inline constexpr int kSystemColorMenuText = 7;
 inline constexpr int kSystemColorHighlightText = 14;
 inline constexpr int kSystemColorButtonText = 18;

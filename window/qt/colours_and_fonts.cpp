@@ -14,13 +14,13 @@
 namespace orvante {
 namespace {
 
-struct SystemColourRole {
-    int index;
+struct PaletteRoleRow {
+    int systemColorIndex;
     QPalette::ColorRole role;
 };
 
 // Windows' system colour table, where Qt has a role of the same meaning.
-constexpr auto kSystemColourRoles = std::to_array<SystemColourRole>({
+constexpr auto kPaletteRoles = std::to_array<PaletteRoleRow>({
     {4, QPalette::Window},                        // menu
     {5, QPalette::Base},                          // window
     {6, QPalette::Shadow},                        // window frame
@@ -38,9 +38,9 @@ constexpr auto kSystemColourRoles = std::to_array<SystemColourRole>({
     {24, QPalette::ToolTipBase}, // tooltip background
 });
 
-std::optional<QPalette::ColorRole> RoleOfSystemColour(int index) {
-    for (const SystemColourRole& row : kSystemColourRoles)
-        if (row.index == index)
+std::optional<QPalette::ColorRole> PaletteRoleOf(int systemColorIndex) {
+    for (const PaletteRoleRow& row : kPaletteRoles)
+        if (row.systemColorIndex == systemColorIndex)
             return row.role;
     return std::nullopt;
 }
@@ -92,13 +92,12 @@ private:
 
 } // namespace
 
-QColor ColourFromOle(OleColor colour, const QPalette& palette) {
-    if (IsSystemColor(colour)) {
-        const std::optional<QPalette::ColorRole> role =
-            RoleOfSystemColour(SystemColorIndex(colour));
+QColor ColourFromOle(OleColor ole, const QPalette& palette) {
+    if (IsSystemColor(ole)) {
+        const std::optional<QPalette::ColorRole> role = PaletteRoleOf(SystemColorIndex(ole));
         return role ? palette.color(QPalette::Active, *role) : QColor();
     }
-    const Rgb rgb = RgbOf(colour);
+    const Rgb rgb = RgbOf(ole);
     return {rgb.red, rgb.green, rgb.blue};
 }
 

@@ -20,7 +20,7 @@ namespace orvante {
 // An RGB value as it is; a system colour as the palette role that plays the same part, so the
 // window follows the desktop's colour scheme. An index with no such role gives an invalid
 // colour, which leaves the widget's own colour in place.
-QColor ColourFromOle(OleColor colour, const QPalette& palette);
+QColor ColourFromOle(OleColor ole, const QPalette& palette);
 
 // Gives the control the row's own colours, if it has any, resolved against the desktop's.
 void ApplyControlColours(QWidget& control, const ControlLayout& row, const QPalette& desktop);

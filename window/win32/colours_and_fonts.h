@@ -13,18 +13,18 @@
 namespace orvante::win32 {
 
 // System colours are looked up when drawn, so a change of colour scheme shows at once.
-inline COLORREF ColorRefOf(OleColor color) {
-    if (IsSystemColor(color))
-        return GetSysColor(SystemColorIndex(color));
-    const Rgb rgb = RgbOf(color);
+inline COLORREF ColorRefOf(OleColor ole) {
+    if (IsSystemColor(ole))
+        return GetSysColor(SystemColorIndex(ole));
+    const Rgb rgb = RgbOf(ole);
     return RGB(rgb.red, rgb.green, rgb.blue);
 }
 
 // A brush for painting on dc that nobody has to delete.
-inline HBRUSH BrushOf(HDC dc, OleColor color) {
-    if (IsSystemColor(color))
-        return GetSysColorBrush(SystemColorIndex(color));
-    SetDCBrushColor(dc, ColorRefOf(color));
+inline HBRUSH BrushOf(HDC dc, OleColor ole) {
+    if (IsSystemColor(ole))
+        return GetSysColorBrush(SystemColorIndex(ole));
+    SetDCBrushColor(dc, ColorRefOf(ole));
     return static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
 }
 

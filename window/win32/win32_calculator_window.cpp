@@ -135,8 +135,7 @@ LRESULT Win32CalculatorWindow::onMessage(UINT message, WPARAM wParam, LPARAM lPa
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORBTN:
-        return onControlColor(message, reinterpret_cast<HDC>(wParam),
-                              reinterpret_cast<HWND>(lParam));
+        return onCtlColor(message, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_ERASEBKGND:
         EraseClientArea(window_, reinterpret_cast<HDC>(wParam));
         return 1;
@@ -244,7 +243,7 @@ void Win32CalculatorWindow::onCommand(WPARAM wParam, LPARAM lParam) {
     }
 }
 
-LRESULT Win32CalculatorWindow::onControlColor(UINT message, HDC dc, HWND child) {
+LRESULT Win32CalculatorWindow::onCtlColor(UINT message, HDC dc, HWND child) {
     const auto platformBrush = reinterpret_cast<HBRUSH>(DefWindowProcW(
         window_, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(child)));
     const std::optional<ControlId> control = controlOf(child);

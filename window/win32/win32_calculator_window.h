@@ -51,7 +51,7 @@ private:
     void createControls();
     void applyLayout(UINT dpi);
     void onCommand(WPARAM wParam, LPARAM lParam);
-    LRESULT onControlColor(UINT message, HDC dc, HWND child);
+    LRESULT onCtlColor(UINT message, HDC dc, HWND child);
     std::optional<ControlId> controlOf(HWND child) const;
 
     MessagePresenter presenter_;
