@@ -104,8 +104,8 @@ TEST_P(MenuAccessKey, ChoosesItsEmptyEntryAndNothingRuns) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Win32Keyboard, MenuAccessKey, ::testing::Values(
-    MenuKeyRow{"AltFChoosesFile",  u'f', kFileMenuCommandId},
-    MenuKeyRow{"AltAChoosesAbout", u'a', kFileMenuCommandId + 1}),
+    MenuKeyRow{"AltFChoosesFile",  u'f', kFirstMenuCommandId},
+    MenuKeyRow{"AltAChoosesAbout", u'a', kFirstMenuCommandId + 1}),
     orvante::test::RowName{});
 // clang-format on
 

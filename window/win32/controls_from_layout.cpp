@@ -159,7 +159,7 @@ HMENU CreateMenuBar() {
     const HMENU menuBar = CreateMenu();
     if (menuBar == nullptr)
         ThrowLastError("CreateMenu");
-    UINT_PTR commandId = kFileMenuCommandId;
+    UINT_PTR commandId = kFirstMenuCommandId;
     for (const MenuEntry& entry : kFrmCalcMenuBar) {
         const std::wstring caption = WideText(entry.caption);
         AppendMenuW(menuBar, MF_STRING, commandId++, caption.c_str());

@@ -17,7 +17,8 @@ namespace orvante::win32 {
 // Child window ids. They stay clear of IDOK and IDCANCEL, which the dialog manager sends for
 // Enter and Esc: no control of frmCalc is a default or cancel button.
 inline constexpr int kFirstControlCommandId = 1000;
-inline constexpr int kFileMenuCommandId = 900;
+// The menu bar's entries count up from here, in kFrmCalcMenuBar's order.
+inline constexpr int kFirstMenuCommandId = 900;
 
 constexpr int CommandIdOf(ControlId control) {
     return kFirstControlCommandId + static_cast<int>(control);
