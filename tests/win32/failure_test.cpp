@@ -41,7 +41,7 @@ TEST_P(FailingOperation, ReportsOnceAndKeepsWindowAndResult) {
               PrintableText(FailureMessage(row.kind)));
     EXPECT_EQ(PrintableText(messages.shown.back().title), "ORVANTE");
     EXPECT_EQ(PrintableText(textOf(ControlId::txtResult)), "41");
-    EXPECT_TRUE(IsWindow(frame));
+    EXPECT_TRUE(IsWindow(mainWindow));
     EXPECT_FALSE(quitPosted);
 
     paste(ControlId::txtNum1, u"7");
@@ -109,7 +109,7 @@ class Win32FailureRealMessageBox : public FrmCalcFixture, public ::testing::Test
 protected:
     Win32FailureRealMessageBox() : FrmCalcFixture(ShowMessageBox) {
         seen = {};
-        owner = frame;
+        owner = mainWindow;
     }
 };
 

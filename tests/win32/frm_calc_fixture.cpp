@@ -18,7 +18,7 @@ FrmCalcFixture::FrmCalcFixture(MessagePresenter presenter)
     : frmCalc(std::make_unique<SpiedWindow>(GetModuleHandleW(nullptr),
                                             presenter ? std::move(presenter)
                                                       : MessagePresenter(std::ref(messages)))) {
-    frame = frmCalc->handle();
+    mainWindow = frmCalc->handle();
     frmCalc->show(SW_SHOWNORMAL);
     pump();
 }
@@ -83,7 +83,7 @@ void FrmCalcFixture::pressAlt(char16_t letter) {
 }
 
 void FrmCalcFixture::closeWindow() {
-    PostMessageW(frame, WM_CLOSE, 0, 0);
+    PostMessageW(mainWindow, WM_CLOSE, 0, 0);
     pump();
 }
 
@@ -94,7 +94,7 @@ void FrmCalcFixture::pump() {
             quitPosted = true;
             continue;
         }
-        RouteMessage(frame, message);
+        RouteMessage(mainWindow, message);
     }
 }
 

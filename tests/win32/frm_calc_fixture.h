@@ -56,7 +56,7 @@ protected:
     ControlId focused() const;
     // At the window's own DPI.
     int pixels(int twips) const {
-        return PixelsFromTwips(twips, static_cast<int>(DpiOfWindow(frame)));
+        return PixelsFromTwips(twips, static_cast<int>(DpiOfWindow(mainWindow)));
     }
 
     // What a paste does: replaces the box's text in one change.
@@ -79,7 +79,8 @@ protected:
     ComApartment apartment; // before the window, which answers screen readers through COM
     RecordingPresenter messages;
     std::unique_ptr<SpiedWindow> frmCalc;
-    HWND frame = nullptr;
+    // The whole window, frame and menu bar included; it stays set after the window is gone.
+    HWND mainWindow = nullptr;
 };
 
 using orvante::test::PrintableText;

@@ -48,7 +48,7 @@ TEST_P(TypingIntoSecondNumber, ChecksAtEachKeystroke) {
         }
     }
     EXPECT_EQ(seen, row.afterEach);
-    EXPECT_TRUE(IsWindow(frame));
+    EXPECT_TRUE(IsWindow(mainWindow));
     EXPECT_EQ(focused(), ControlId::txtNum2) << "typing goes on where it was";
 }
 

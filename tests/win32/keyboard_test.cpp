@@ -48,12 +48,12 @@ TEST_F(Win32Keyboard, ShiftTabWalksTheTabOrderBackwards) {
 // Records the menu commands frmCalc receives, for as long as it lives.
 class MenuCommandLog {
 public:
-    explicit MenuCommandLog(HWND frame) : frame_(frame) {
-        SetWindowSubclass(frame_, Record, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    explicit MenuCommandLog(HWND window) : window_(window) {
+        SetWindowSubclass(window_, Record, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
     }
     ~MenuCommandLog() {
-        if (IsWindow(frame_))
-            RemoveWindowSubclass(frame_, Record, kSubclassId);
+        if (IsWindow(window_))
+            RemoveWindowSubclass(window_, Record, kSubclassId);
     }
     MenuCommandLog(const MenuCommandLog&) = delete;
     MenuCommandLog& operator=(const MenuCommandLog&) = delete;
@@ -72,7 +72,7 @@ private:
         return DefSubclassProc(window, message, wParam, lParam);
     }
 
-    HWND frame_;
+    HWND window_;
 };
 
 struct MenuKeyRow {
@@ -88,7 +88,7 @@ TEST_P(MenuAccessKey, ChoosesItsEmptyEntryAndNothingRuns) {
     paste(ControlId::txtNum2, u"8");
     click(ControlId::cmdPlus);
     focus(ControlId::txtNum2);
-    MenuCommandLog log(frame);
+    MenuCommandLog log(mainWindow);
 
     pressAlt(GetParam().letter);
 
@@ -98,7 +98,7 @@ TEST_P(MenuAccessKey, ChoosesItsEmptyEntryAndNothingRuns) {
     EXPECT_EQ(PrintableText(textOf(ControlId::txtResult)), "8");
     EXPECT_EQ(focused(), ControlId::txtNum2);
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_TRUE(IsWindow(frame));
+    EXPECT_TRUE(IsWindow(mainWindow));
     EXPECT_FALSE(quitPosted);
 }
 
@@ -127,7 +127,7 @@ TEST_P(AccessKeyFrom, AltXEndsTheApplicationWithoutMessage) {
     paste(ControlId::txtNum1, u"7");
     focus(GetParam().id);
     pressAlt(u'x');
-    EXPECT_FALSE(IsWindow(frame));
+    EXPECT_FALSE(IsWindow(mainWindow));
     EXPECT_EQ(frmCalc->handle(), nullptr);
     EXPECT_TRUE(quitPosted);
     EXPECT_TRUE(messages.shown.empty());
@@ -159,7 +159,7 @@ TEST_P(LetterWithoutAlt, OnAButtonRunsNothing) {
     focus(GetParam().id);
     for (const char16_t letter : {u'x', u'X', u'c', u'C'})
         typeKey(letter);
-    EXPECT_TRUE(IsWindow(frame));
+    EXPECT_TRUE(IsWindow(mainWindow));
     EXPECT_FALSE(quitPosted);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(PrintableText(textOf(ControlId::txtNum1)), "7");
@@ -192,7 +192,7 @@ TEST_F(Win32Keyboard, EnterAndEscapeInABoxPressNoButton) {
         pressKey(VK_ESCAPE);
     }
     EXPECT_EQ(PrintableText(textOf(ControlId::txtResult)), "");
-    EXPECT_TRUE(IsWindow(frame));
+    EXPECT_TRUE(IsWindow(mainWindow));
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -232,13 +232,13 @@ TEST_P(Tooltips, HasItsTooltipOrNone) {
     const ControlLayout& row = GetParam();
     const HWND tooltip = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr);
     HWND ours = tooltip;
-    while (ours != nullptr && GetWindow(ours, GW_OWNER) != frame)
+    while (ours != nullptr && GetWindow(ours, GW_OWNER) != mainWindow)
         ours = FindWindowExW(nullptr, ours, TOOLTIPS_CLASSW, nullptr);
     ASSERT_NE(ours, nullptr);
     wchar_t text[80]{};
     TTTOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.hwnd = frame;
+    tool.hwnd = mainWindow;
     tool.uId = reinterpret_cast<UINT_PTR>(control(row.id));
     tool.lpszText = text;
     const bool found = SendMessageW(ours, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool));

@@ -29,7 +29,7 @@ TEST_P(EachControl, SitsAtItsTwipsRectangle) {
     const ControlLayout& row = GetParam();
     RECT bounds{};
     GetWindowRect(control(row.id), &bounds);
-    MapWindowPoints(HWND_DESKTOP, frame, reinterpret_cast<POINT*>(&bounds), 2);
+    MapWindowPoints(HWND_DESKTOP, mainWindow, reinterpret_cast<POINT*>(&bounds), 2);
     EXPECT_EQ(bounds.left, pixels(row.bounds.left));
     EXPECT_EQ(bounds.top, pixels(row.bounds.top));
     EXPECT_EQ(bounds.right - bounds.left, pixels(row.bounds.width));
@@ -67,14 +67,14 @@ TEST_P(EachControl, UsesItsFontOrTheDialogFont) {
               0);
     if (!row.font) {
         EXPECT_EQ(std::wstring(font.lfFaceName),
-                  std::wstring(DialogFontAtDpi(DpiOfWindow(frame)).lfFaceName));
+                  std::wstring(DialogFontAtDpi(DpiOfWindow(mainWindow)).lfFaceName));
         return;
     }
     EXPECT_EQ(PrintableText(Utf16Text(font.lfFaceName)), PrintableText(row.font->face));
     EXPECT_EQ(font.lfWeight, row.font->weight);
     EXPECT_FALSE(font.lfItalic || font.lfUnderline || font.lfStrikeOut);
     EXPECT_EQ(font.lfHeight,
-              -std::lround(row.font->points * DpiOfWindow(frame) / 72.0)); // points at the DPI
+              -std::lround(row.font->points * DpiOfWindow(mainWindow) / 72.0)); // points at the DPI
 }
 
 INSTANTIATE_TEST_SUITE_P(Win32Rendering, EachControl, ::testing::ValuesIn(kFrmCalcControls),
@@ -84,18 +84,18 @@ class Win32Rendering : public FrmCalcFixture, public ::testing::Test {};
 
 TEST_F(Win32Rendering, LaysItselfOutAgainWhenMovedToAScreenOfAnotherDpi) {
     constexpr UINT kNewDpi = 144;
-    const auto style = static_cast<DWORD>(GetWindowLongPtrW(frame, GWL_STYLE));
-    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(frame, GWL_EXSTYLE));
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(mainWindow, GWL_STYLE));
+    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(mainWindow, GWL_EXSTYLE));
     RECT suggested{0, 0, PixelsFromTwips(kFrmCalc.clientWidth, kNewDpi),
                    PixelsFromTwips(kFrmCalc.clientHeight, kNewDpi)};
     AdjustWindowRectEx(&suggested, style, TRUE, exStyle);
-    SendMessageW(frame, WM_DPICHANGED, MAKEWPARAM(kNewDpi, kNewDpi),
+    SendMessageW(mainWindow, WM_DPICHANGED, MAKEWPARAM(kNewDpi, kNewDpi),
                  reinterpret_cast<LPARAM>(&suggested));
 
     for (const ControlLayout& row : kFrmCalcControls) {
         RECT bounds{};
         GetWindowRect(control(row.id), &bounds);
-        MapWindowPoints(HWND_DESKTOP, frame, reinterpret_cast<POINT*>(&bounds), 2);
+        MapWindowPoints(HWND_DESKTOP, mainWindow, reinterpret_cast<POINT*>(&bounds), 2);
         EXPECT_EQ(bounds.left, PixelsFromTwips(row.bounds.left, kNewDpi)) << row.name;
         EXPECT_EQ(bounds.bottom - bounds.top, PixelsFromTwips(row.bounds.height, kNewDpi))
             << row.name;
@@ -107,14 +107,14 @@ TEST_F(Win32Rendering, LaysItselfOutAgainWhenMovedToAScreenOfAnotherDpi) {
         }
     }
     RECT client{};
-    GetClientRect(frame, &client);
+    GetClientRect(mainWindow, &client);
     EXPECT_EQ(client.right, PixelsFromTwips(kFrmCalc.clientWidth, kNewDpi));
 }
 
 TEST_F(Win32Rendering, LabelIsDrawnInItsSystemColours) {
     const HDC dc = GetDC(control(ControlId::lblBCalc));
     const auto brush = reinterpret_cast<HBRUSH>(
-        SendMessageW(frame, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+        SendMessageW(mainWindow, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                      reinterpret_cast<LPARAM>(control(ControlId::lblBCalc))));
     EXPECT_EQ(brush, GetSysColorBrush(kSystemColorButtonText));
     EXPECT_EQ(GetTextColor(dc), GetSysColor(kSystemColorHighlightText));
@@ -124,12 +124,12 @@ TEST_F(Win32Rendering, LabelIsDrawnInItsSystemColours) {
 
 TEST_F(Win32Rendering, PaintsTheTwoRedLinesOnItsBackground) {
     RECT client{};
-    GetClientRect(frame, &client);
+    GetClientRect(mainWindow, &client);
     const HDC screen = GetDC(nullptr);
     const HDC canvas = CreateCompatibleDC(screen);
     const HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
     const HGDIOBJ previous = SelectObject(canvas, bitmap);
-    SendMessageW(frame, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas),
+    SendMessageW(mainWindow, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas),
                  PRF_CLIENT | PRF_ERASEBKGND);
 
     for (const LineLayout& line : kFrmCalcLines) {

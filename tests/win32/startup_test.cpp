@@ -17,7 +17,7 @@ namespace {
 class Win32Startup : public FrmCalcFixture, public ::testing::Test {};
 
 TEST_F(Win32Startup, StartsWithEmptyBoxesFocusInFirstNumberAndNoMessage) {
-    EXPECT_TRUE(IsWindowVisible(frame));
+    EXPECT_TRUE(IsWindowVisible(mainWindow));
     for (const ControlId box : {ControlId::txtNum1, ControlId::txtNum2, ControlId::txtResult})
         EXPECT_EQ(PrintableText(textOf(box)), "");
     EXPECT_EQ(focused(), ControlId::txtNum1);
@@ -26,24 +26,24 @@ TEST_F(Win32Startup, StartsWithEmptyBoxesFocusInFirstNumberAndNoMessage) {
 
 TEST_F(Win32Startup, HasTheTableClientSizeCaptionAndIsCentred) {
     RECT client{};
-    GetClientRect(frame, &client);
+    GetClientRect(mainWindow, &client);
     EXPECT_EQ(client.right, pixels(kFrmCalc.clientWidth));
     EXPECT_EQ(client.bottom, pixels(kFrmCalc.clientHeight));
     wchar_t caption[32]{};
-    GetWindowTextW(frame, caption, static_cast<int>(std::size(caption)));
+    GetWindowTextW(mainWindow, caption, static_cast<int>(std::size(caption)));
     EXPECT_EQ(PrintableText(Utf16Text(caption)), PrintableText(kFrmCalc.caption));
 
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(frame, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    GetMonitorInfoW(MonitorFromWindow(mainWindow, MONITOR_DEFAULTTOPRIMARY), &monitor);
     RECT outer{};
-    GetWindowRect(frame, &outer);
+    GetWindowRect(mainWindow, &outer);
     EXPECT_NEAR(outer.left + outer.right, monitor.rcWork.left + monitor.rcWork.right, 1);
     EXPECT_NEAR(outer.top + outer.bottom, monitor.rcWork.top + monitor.rcWork.bottom, 1);
 }
 
 TEST_F(Win32Startup, MenuBarHasFileAndAboutThatDoNothing) {
-    const HMENU menuBar = GetMenu(frame);
+    const HMENU menuBar = GetMenu(mainWindow);
     ASSERT_EQ(GetMenuItemCount(menuBar), static_cast<int>(kFrmCalcMenuBar.size()));
     for (int i = 0; i < GetMenuItemCount(menuBar); ++i) {
         wchar_t caption[16]{};
@@ -52,7 +52,7 @@ TEST_F(Win32Startup, MenuBarHasFileAndAboutThatDoNothing) {
         EXPECT_EQ(PrintableText(Utf16Text(caption)),
                   PrintableText(kFrmCalcMenuBar[static_cast<std::size_t>(i)].caption));
         EXPECT_EQ(GetSubMenu(menuBar, i), nullptr);
-        SendMessageW(frame, WM_COMMAND, GetMenuItemID(menuBar, i), 0);
+        SendMessageW(mainWindow, WM_COMMAND, GetMenuItemID(menuBar, i), 0);
     }
     pump();
     EXPECT_TRUE(messages.shown.empty());
@@ -63,7 +63,7 @@ TEST_F(Win32Startup, ClosingWithNumbersEndsWithoutMessage) {
     paste(ControlId::txtNum1, u"7");
     paste(ControlId::txtNum2, u"2");
     closeWindow();
-    EXPECT_FALSE(IsWindow(frame));
+    EXPECT_FALSE(IsWindow(mainWindow));
     EXPECT_TRUE(quitPosted);
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -113,7 +113,7 @@ TEST(Win32StartupFailure, AWindowThatCannotBeMadeLeavesNoQuitToCloseTheErrorBox)
         ASSERT_TRUE(refused.active());
         EXPECT_THROW(Win32CalculatorWindow(GetModuleHandleW(nullptr), std::ref(messages)),
                      std::system_error);
-        EXPECT_EQ(refused.framesDestroyed(), 1) << "the half-made frame got no WM_DESTROY";
+        EXPECT_EQ(refused.framesDestroyed(), 1) << "the half-made mainWindow got no WM_DESTROY";
     }
     MSG quit{};
     EXPECT_FALSE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE))

@@ -15,14 +15,14 @@ constexpr UINT_PTR kWatchSubclassId = 0x4D4F4E4B; // "MONK"
 
 WatchedFrmCalc::WatchedFrmCalc(const Sabotage& sabotage) {
     if (sabotage)
-        sabotage(frame);
+        sabotage(mainWindow);
     // Installed last, so it sees each notification before any planted fault does.
-    SetWindowSubclass(frame, Watch, kWatchSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    SetWindowSubclass(mainWindow, Watch, kWatchSubclassId, reinterpret_cast<DWORD_PTR>(this));
 }
 
 WatchedFrmCalc::~WatchedFrmCalc() {
-    if (frame != nullptr && IsWindow(frame))
-        RemoveWindowSubclass(frame, Watch, kWatchSubclassId);
+    if (mainWindow != nullptr && IsWindow(mainWindow))
+        RemoveWindowSubclass(mainWindow, Watch, kWatchSubclassId);
 }
 
 monkey::Boxes WatchedFrmCalc::boxes() const {

@@ -3,7 +3,7 @@
 // The real Win32 frmCalc of the GUI tests' fixture, shown and active, with everything its
 // handlers do written to the monkey's log: the messages they show (through the recording
 // presenter, so no modal box ever opens), every change of the three boxes, and the presses and
-// clicks of the buttons that run handlers. A subclass of the frame sees each EN_CHANGE and
+// clicks of the buttons that run handlers. A subclass of the main window sees each EN_CHANGE and
 // BN_CLICKED on its way to the window's own procedure, so the log follows the notifications
 // Windows sends, not the window's own account of them.
 
@@ -18,7 +18,7 @@ namespace orvante::win32::test {
 class WatchedFrmCalc : public FrmCalcFixture {
 public:
     // Runs on the shown window before the log is attached, as a planted fault would.
-    using Sabotage = std::function<void(HWND frame)>;
+    using Sabotage = std::function<void(HWND mainWindow)>;
 
     explicit WatchedFrmCalc(const Sabotage& sabotage = {});
     ~WatchedFrmCalc();
@@ -26,7 +26,7 @@ public:
     WatchedFrmCalc(const WatchedFrmCalc&) = delete;
     WatchedFrmCalc& operator=(const WatchedFrmCalc&) = delete;
 
-    HWND frameWindow() const { return frame; }
+    HWND handle() const { return mainWindow; }
     HWND controlWindow(ControlId id) const { return control(id); }
     // Once the window is gone, as they were when it closed.
     monkey::Boxes boxes() const;

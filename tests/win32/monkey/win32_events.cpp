@@ -101,11 +101,11 @@ LPARAM KeyParameter(UINT code, unsigned modifiers, bool release) {
 // Where a keyboard's messages go: the focus, or the active window when nothing has it.
 HWND KeyboardTarget(const WatchedFrmCalc& shown) {
     const HWND focus = GetFocus();
-    return focus != nullptr ? focus : shown.frameWindow();
+    return focus != nullptr ? focus : shown.handle();
 }
 
 std::string NameOf(const WatchedFrmCalc& shown, HWND window) {
-    if (window == shown.frameWindow())
+    if (window == shown.handle())
         return "frmCalc";
     for (const ControlLayout& row : kFrmCalcControls)
         if (shown.controlWindow(row.id) == window)
@@ -136,7 +136,7 @@ void Keystroke(WatchedFrmCalc& shown, UINT code, unsigned modifiers) {
     shown.deliver();
     // The press may have moved the focus (Tab) or closed the window (Alt+F4); the release goes
     // where the keyboard now points.
-    if (IsWindow(shown.frameWindow()))
+    if (IsWindow(shown.handle()))
         PostMessageW(KeyboardTarget(shown), system ? WM_SYSKEYUP : WM_KEYUP, code,
                      KeyParameter(code, modifiers, true));
     shown.deliver();
@@ -202,12 +202,12 @@ struct UnderPoint {
     POINT client;
 };
 
-UnderPoint WindowUnder(HWND frame, POINT screen) {
-    POINT inFrame = screen;
-    ScreenToClient(frame, &inFrame);
-    HWND under = ChildWindowFromPointEx(frame, inFrame, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED);
+UnderPoint WindowUnder(HWND mainWindow, POINT screen) {
+    POINT inClient = screen;
+    ScreenToClient(mainWindow, &inClient);
+    HWND under = ChildWindowFromPointEx(mainWindow, inClient, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED);
     if (under == nullptr)
-        under = frame;
+        under = mainWindow;
     POINT client = screen;
     ScreenToClient(under, &client);
     return {under, client};
@@ -254,7 +254,7 @@ public:
         RECT bounds{};
         GetWindowRect(shown_.controlWindow(event.control), &bounds);
         const POINT centre{(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2};
-        const UnderPoint under = WindowUnder(shown_.frameWindow(), centre);
+        const UnderPoint under = WindowUnder(shown_.handle(), centre);
         SentEvent sent{"click " + NameOf(shown_, under.window), ControlOf(shown_, under.window),
                        PushButtonOf(shown_, under.window)};
         const LPARAM at = MAKELPARAM(under.client.x, under.client.y);
@@ -265,22 +265,22 @@ public:
     }
 
     SentEvent operator()(const monkey::ClickMenuEntry& event) {
-        const HWND frame = shown_.frameWindow();
+        const HWND mainWindow = shown_.handle();
         RECT item{};
-        GetMenuItemRect(frame, GetMenu(frame), static_cast<UINT>(event.entry), &item);
+        GetMenuItemRect(mainWindow, GetMenu(mainWindow), static_cast<UINT>(event.entry), &item);
         const POINT centre{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
         SetCursorPos(centre.x, centre.y);
         const LPARAM at = MAKELPARAM(centre.x, centre.y);
         // The press starts the menu's own loop, which takes the release from the queue.
-        PostMessageW(frame, WM_NCLBUTTONDOWN, HTMENU, at);
-        PostMessageW(frame, WM_LBUTTONUP, 0, at);
+        PostMessageW(mainWindow, WM_NCLBUTTONDOWN, HTMENU, at);
+        PostMessageW(mainWindow, WM_LBUTTONUP, 0, at);
         shown_.deliver();
         return {"click menu " + std::string(kFrmCalcMenuBar[event.entry].name), {}, {}};
     }
 
     SentEvent operator()(const monkey::PasteIntoFocus& event) {
         const HWND target = KeyboardTarget(shown_);
-        const bool placed = PutOnClipboard(shown_.frameWindow(), Pasted(*event.text));
+        const bool placed = PutOnClipboard(shown_.handle(), Pasted(*event.text));
         SentEvent sent{std::string("paste ") + event.text->name + " into " +
                            NameOf(shown_, target) + (placed ? "" : " (the clipboard refused it)"),
                        {},
@@ -300,7 +300,7 @@ public:
             return {
                 std::string("type ") + event.text->name + " into " + NameOf(shown_, box), {}, {}};
         }
-        const bool placed = PutOnClipboard(shown_.frameWindow(), Pasted(*event.text));
+        const bool placed = PutOnClipboard(shown_.handle(), Pasted(*event.text));
         // Paste from the box's context menu.
         PostMessageW(box, WM_PASTE, 0, 0);
         shown_.deliver();
@@ -312,7 +312,7 @@ public:
 
     SentEvent operator()(const monkey::CloseWindow&) {
         // What the title bar's close box sends once it is released over it.
-        PostMessageW(shown_.frameWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        PostMessageW(shown_.handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
         shown_.deliver();
         return {"close the window", {}, {}, true};
     }

@@ -53,13 +53,14 @@ std::u16string LocaleDecimalSeparator() {
 // focus.
 void CheckWindow(const WatchedFrmCalc& shown, const EventLog& log, const SentEvent& sent,
                  bool stuck, std::vector<std::string>& violations) {
-    const HWND frame = shown.frameWindow();
+    const HWND mainWindow = shown.handle();
     const bool exited = monkey::EndsApplication(log, sent);
-    if (exited && IsWindow(frame))
+    if (exited && IsWindow(mainWindow))
         violations.emplace_back("Exit or closing left the window open");
     if (exited && !shown.quitSeen())
         violations.emplace_back("Exit or closing did not end the message loop");
-    if (!exited && !(IsWindow(frame) && IsWindowVisible(frame) && IsWindowEnabled(frame)))
+    if (!exited &&
+        !(IsWindow(mainWindow) && IsWindowVisible(mainWindow) && IsWindowEnabled(mainWindow)))
         violations.emplace_back("the window went away without Exit or closing");
     if (!exited && shown.quitSeen())
         violations.emplace_back("the message loop was ended without Exit or closing");

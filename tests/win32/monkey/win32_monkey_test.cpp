@@ -49,7 +49,7 @@ TEST(Win32Monkey, TheSameSeedSendsTheSameEvents) {
         for (int i = 0; i < 200; ++i) {
             sent.push_back(events.sendNext(*shown).description);
             shown->takeLog();
-            if (!IsWindow(shown->frameWindow())) {
+            if (!IsWindow(shown->handle())) {
                 shown.reset();
                 shown = std::make_unique<WatchedFrmCalc>();
             }
