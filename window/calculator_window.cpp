@@ -2,6 +2,7 @@
 
 #include "calc/failure.h"
 #include "window/application_info.h"
+#include "window/control_of_box.h"
 #include "window/report_failure.h"
 #include "window/wiring.h"
 

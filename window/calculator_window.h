@@ -16,6 +16,7 @@
 #include "window/control_id.h"
 #include "window/frm_calc_layout.h"
 #include "window/handler_window.h"
+#include "window/wiring.h"
 
 #include <string>
 

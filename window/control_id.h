@@ -1,7 +1,5 @@
 #pragma once
 
-#include "calc/box.h"
-
 namespace orvante {
 
 // The controls of frmCalc, in tab order. The enumerators carry the controls' own names.
@@ -19,22 +17,5 @@ enum class ControlId {
     cmdClear,
     cmdAVG,
 };
-
-enum class Event {
-    Click,
-    Change,
-};
-
-constexpr ControlId ControlOf(Box box) {
-    switch (box) {
-    case Box::txtNum1:
-        return ControlId::txtNum1;
-    case Box::txtNum2:
-        return ControlId::txtNum2;
-    case Box::txtResult:
-        return ControlId::txtResult;
-    }
-    return ControlId::txtResult;
-}
 
 } // namespace orvante

@@ -7,6 +7,12 @@
 
 namespace orvante {
 
+// What a control reports that a handler can be wired to.
+enum class Event {
+    Click,
+    Change,
+};
+
 using Handler = void (*)(HandlerWindow& window);
 
 struct WiringRow {

@@ -1,6 +1,7 @@
 #include "tests/support/fake_window.h"
 
 #include "tests/support/printable_text.h"
+#include "window/control_of_box.h"
 
 #include <stdexcept>
 

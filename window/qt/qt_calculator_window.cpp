@@ -1,5 +1,6 @@
 #include "window/qt/qt_calculator_window.h"
 
+#include "window/control_of_box.h"
 #include "window/qt/client_area.h"
 #include "window/qt/colours_and_fonts.h"
 #include "window/qt/controls_from_layout.h"

@@ -1,5 +1,6 @@
 #include "window/win32/win32_calculator_window.h"
 
+#include "window/control_of_box.h"
 #include "window/win32/application_identity.h"
 #include "window/win32/client_area.h"
 #include "window/win32/native_text.h"
