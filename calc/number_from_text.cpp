@@ -45,8 +45,8 @@ std::size_t DigitValue(char c) {
                     std::string_view("0123456789ABCDEF").find(c));
 }
 
-// A radix number fitting 16 bits is a two's-complement Integer pattern (&HFFFF is -1), one
-// fitting 32 bits a Long pattern (&HFFFFFFFF is -1); anything longer overflows.
+// A radix number that fits 16 bits reads as a 16-bit two's complement (&HFFFF is -1), one that
+// fits 32 bits as a 32-bit two's complement (&HFFFFFFFF is -1); anything longer overflows.
 double ReadRadixNumber(std::string_view digits, unsigned base) {
     std::uint64_t value = 0;
     for (const char c : digits) {
