@@ -36,8 +36,9 @@ Outcome Finite(double result) {
     return std::isfinite(result) ? Outcome(result) : Outcome(FailureKind::Overflow);
 }
 
-// The operation rules, with the decided kinds: zero to a negative power is a division by zero,
-// and an average in range never fails even when the sum would overflow.
+// What each button must give, or how it must fail: zero over zero overflows, zero to a negative
+// power is a division by zero, and the average of two numbers in range never fails, even where
+// their sum would overflow.
 Outcome Expected(ControlId button, double a, double b) {
     switch (button) {
     case ControlId::cmdPlus:
