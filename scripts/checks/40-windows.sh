@@ -35,8 +35,8 @@ start_virtual_display 1024x768x24
 export ORVANTE_WINEPREFIX="$work/prefix" WINEPREFIX="$work/prefix"
 step scripts/wine/wine-prefix.sh "$WINEPREFIX" --session
 
-# Two builds and two tests at a time, as before the 32-bit Wine; more would only fight over
-# the cores with the emulated programs.
+# Two builds and two tests at a time: more would only fight the emulated programs for the
+# cores.
 export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-2}" CTEST_PARALLEL_LEVEL=2
 step cmake --workflow --preset mingw64
 step cmake --workflow --preset mingw32
