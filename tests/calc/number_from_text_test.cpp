@@ -111,7 +111,7 @@ TEST(NumberFromText, ReadsTenMegabytesOfBlanksThenADigit) {
     EXPECT_EQ(NumberFromText(Repeat(u' ', 10'000'000) + u"7"), 7);
 }
 
-TEST_P(NumberFromTextOverflows, WithOverflow) {
+TEST_P(NumberFromTextOverflows, FailsWithAnOverflowNotAnInfinity) {
     try {
         NumberFromText(GetParam().text);
         FAIL() << "no failure";
