@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Win32Keyboard, ArrowKey, ::testing::Values(
 
 class Tooltips : public FrmCalcFixture, public ::testing::TestWithParam<ControlLayout> {};
 
-TEST_P(Tooltips, HasItsTooltipOrNone) {
+TEST_P(Tooltips, CarryTheRowsTextAndNoneWhereItIsEmpty) {
     const ControlLayout& row = GetParam();
     const HWND tooltip = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr);
     HWND ours = tooltip;
