@@ -160,15 +160,11 @@ LRESULT Win32CalculatorWindow::onMessage(UINT message, WPARAM wParam, LPARAM lPa
             if (focus != nullptr && IsChild(window_, focus))
                 focusBeforeDeactivation_ = focus;
         } else if (HIWORD(wParam) == 0) {
-            onMessage(WM_SETFOCUS, 0, 0);
+            restoreFocus();
         }
         return 0;
     case WM_SETFOCUS:
-        if (focusBeforeDeactivation_ != nullptr && IsWindow(focusBeforeDeactivation_) &&
-            IsChild(window_, focusBeforeDeactivation_))
-            SetFocus(focusBeforeDeactivation_);
-        else
-            focusFirstNumber();
+        restoreFocus();
         return 0;
     case DM_GETDEFID:
         // No default push button: the dialog manager must not press one for Enter.
@@ -221,6 +217,14 @@ void Win32CalculatorWindow::applyLayout(UINT dpi) {
     const SIZE outer = WindowSizeForClient(ClientSizeAt(dpi), kWindowStyle, kWindowExStyle, dpi);
     SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32CalculatorWindow::restoreFocus() {
+    if (focusBeforeDeactivation_ != nullptr && IsWindow(focusBeforeDeactivation_) &&
+        IsChild(window_, focusBeforeDeactivation_))
+        SetFocus(focusBeforeDeactivation_);
+    else
+        focusFirstNumber();
 }
 
 void Win32CalculatorWindow::onCommand(WPARAM wParam, LPARAM lParam) {

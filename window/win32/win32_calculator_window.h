@@ -50,6 +50,9 @@ private:
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void createControls();
     void applyLayout(UINT dpi);
+    // Back to the control that had the focus when the window was deactivated, or else to the
+    // first box.
+    void restoreFocus();
     void onCommand(WPARAM wParam, LPARAM lParam);
     LRESULT onCtlColor(UINT message, HDC dc, HWND child);
     std::optional<ControlId> controlOf(HWND child) const;
