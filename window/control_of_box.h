@@ -4,6 +4,7 @@
 
 #include "calc/box.h"
 #include "window/control_id.h"
+#include "window/frm_calc_layout.h"
 
 namespace orvante {
 
@@ -18,5 +19,10 @@ constexpr ControlId ControlOf(Box box) {
     }
     return ControlId::txtResult;
 }
+
+// The front ends read and write each box as a text box of their toolkit.
+static_assert(LayoutOf(ControlOf(Box::txtNum1)).kind == ControlKind::TextBox &&
+              LayoutOf(ControlOf(Box::txtNum2)).kind == ControlKind::TextBox &&
+              LayoutOf(ControlOf(Box::txtResult)).kind == ControlKind::TextBox);
 
 } // namespace orvante

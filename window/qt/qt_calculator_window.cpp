@@ -14,7 +14,6 @@
 #include <QLocale>
 #include <QPushButton>
 
-#include <stdexcept>
 #include <utility>
 
 namespace orvante {
@@ -78,10 +77,8 @@ QWidget& QtCalculatorWindow::control(ControlId id) const {
 }
 
 QLineEdit& QtCalculatorWindow::box(Box id) const {
-    auto* lineEdit = qobject_cast<QLineEdit*>(&control(ControlOf(id)));
-    if (lineEdit == nullptr)
-        throw std::invalid_argument("not a text box");
-    return *lineEdit;
+    // Every box's row is a text box (control_of_box.h), which CreateControl makes a QLineEdit.
+    return static_cast<QLineEdit&>(control(ControlOf(id)));
 }
 
 std::u16string QtCalculatorWindow::boxText(Box id) const {
