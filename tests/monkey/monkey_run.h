@@ -8,9 +8,12 @@
 
 #include "tests/monkey/invariant_checker.h"
 #include "tests/monkey/run_record.h"
+#include "tests/support/printable_text.h"
 
 #include <chrono>
 #include <concepts>
+#include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <memory>
 #include <string>
@@ -88,6 +91,29 @@ MonkeyOutcome RunMonkey(FrontEnd& frontEnd, const RunSettings& settings,
         }
     }
     outcome.failure = settings.shortfall(outcome.sent);
+    return outcome;
+}
+
+// RunMonkey as the test runs it, between two lines on stdout: the seed, the number of events and
+// the decimal separator first, so that even a crash can be replayed, then how far the run got,
+// how long it took and what it exercised. The failure's report goes to stderr as well.
+template <MonkeyFrontEnd FrontEnd>
+MonkeyOutcome RunReported(FrontEnd& frontEnd, const RunSettings& settings,
+                          std::u16string_view decimalSeparator) {
+    const auto seed = static_cast<unsigned long long>(settings.seed);
+    std::printf("monkey: ORVANTE_MONKEY_SEED=%llu, %ld events, results written with '%s'\n", seed,
+                settings.events, test::PrintableText(decimalSeparator).c_str());
+    std::fflush(stdout);
+    const auto start = std::chrono::steady_clock::now();
+    const MonkeyOutcome outcome = RunMonkey(frontEnd, settings, decimalSeparator);
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
+    std::printf("monkey: %ld events on %d windows in %lld ms (ORVANTE_MONKEY_SEED=%llu): %s\n",
+                outcome.sent, outcome.windows, static_cast<long long>(elapsed.count()), seed,
+                outcome.tally.summary().c_str());
+    std::fflush(stdout);
+    if (!outcome.failure.empty())
+        std::fprintf(stderr, "%s", outcome.failure.c_str());
     return outcome;
 }
 

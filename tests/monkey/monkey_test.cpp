@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
@@ -111,29 +110,15 @@ class MonkeyTest : public QObject {
 private Q_SLOTS:
     void randomEventsKeepEveryInvariant() {
         const RunSettings settings = RunSettings::FromEnvironment();
-        const auto [seed, count] = settings;
-        std::printf("monkey: ORVANTE_MONKEY_SEED=%llu, %ld events, results written with '%s'\n",
-                    static_cast<unsigned long long>(seed), count,
-                    qPrintable(QLocale().decimalPoint()));
-        // The test's own reading of the locale, not the window's.
-        const std::u16string separator = QLocale().decimalPoint().toStdU16String();
-        std::fflush(stdout);
-        QtComplaints::seed = seed;
+        QtComplaints::seed = settings.seed;
         QtComplaints::previous = qInstallMessageHandler(QtComplaints::handle);
-
-        QElapsedTimer clock;
-        clock.start();
-        QtFrontEnd frontEnd(seed);
-        const MonkeyOutcome outcome = RunMonkey(frontEnd, settings, separator);
+        QtFrontEnd frontEnd(settings.seed);
+        // The test's own reading of the locale, not the window's.
+        const MonkeyOutcome outcome =
+            RunReported(frontEnd, settings, QLocale().decimalPoint().toStdU16String());
         qInstallMessageHandler(QtComplaints::previous);
-        std::printf("monkey: %ld events on %d windows in %lld ms (ORVANTE_MONKEY_SEED=%llu): %s\n",
-                    outcome.sent, outcome.windows, static_cast<long long>(clock.elapsed()),
-                    static_cast<unsigned long long>(seed), outcome.tally.summary().c_str());
-        std::fflush(stdout);
-        if (!outcome.failure.empty())
-            std::fprintf(stderr, "%s", outcome.failure.c_str());
         QVERIFY2(outcome.failure.empty(), outcome.failure.c_str());
-        QCOMPARE(outcome.sent, count);
+        QCOMPARE(outcome.sent, settings.events);
     }
 
     // A printed seed is only worth having if it brings back the same events.

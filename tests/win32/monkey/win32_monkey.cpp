@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvante::win32::test {
@@ -39,16 +40,6 @@ private:
     UINT_PTR timer_;
 };
 
-std::u16string LocaleDecimalSeparator() {
-    // The test's own reading of the user's locale, not the window's.
-    wchar_t separator[8]{};
-    const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator,
-                                       static_cast<int>(std::size(separator)));
-    return length > 1
-               ? Utf16Text(std::wstring_view(separator, static_cast<std::size_t>(length - 1)))
-               : u".";
-}
-
 // The invariants the log cannot show: the window's and the loop's life, modal loops, and the
 // focus.
 void CheckWindow(const WatchedFrmCalc& shown, const EventLog& log, const SentEvent& sent,
@@ -73,38 +64,36 @@ void CheckWindow(const WatchedFrmCalc& shown, const EventLog& log, const SentEve
         violations.emplace_back("the focus did not go to txtNum1");
 }
 
-// The monkey's hooks into the Win32 window.
-class Win32FrontEnd {
-public:
-    using Window = WatchedFrmCalc;
-
-    Win32FrontEnd(std::uint64_t seed, const WatchedFrmCalc::Sabotage& sabotage)
-        : events_(seed), sabotage_(sabotage) {}
-
-    std::unique_ptr<WatchedFrmCalc> open() const {
-        return std::make_unique<WatchedFrmCalc>(sabotage_);
-    }
-
-    SentEvent send(WatchedFrmCalc& shown, long /*number*/) {
-        stuck_ = false;
-        const ModalLoopWatch watch;
-        SentEvent sent = events_.sendNext(shown);
-        stuck_ = watch.fired();
-        return sent;
-    }
-
-    void checkWindow(const WatchedFrmCalc& shown, const EventLog& log, const SentEvent& sent,
-                     std::vector<std::string>& violations) const {
-        CheckWindow(shown, log, sent, stuck_, violations);
-    }
-
-private:
-    Win32Events events_;
-    const WatchedFrmCalc::Sabotage& sabotage_;
-    bool stuck_ = false;
-};
-
 } // namespace
+
+Win32FrontEnd::Win32FrontEnd(std::uint64_t seed, WatchedFrmCalc::Sabotage sabotage)
+    : events_(seed), sabotage_(std::move(sabotage)) {}
+
+std::unique_ptr<WatchedFrmCalc> Win32FrontEnd::open() const {
+    return std::make_unique<WatchedFrmCalc>(sabotage_);
+}
+
+SentEvent Win32FrontEnd::send(WatchedFrmCalc& shown, long /*number*/) {
+    stuck_ = false;
+    const ModalLoopWatch watch;
+    SentEvent sent = events_.sendNext(shown);
+    stuck_ = watch.fired();
+    return sent;
+}
+
+void Win32FrontEnd::checkWindow(const WatchedFrmCalc& shown, const EventLog& log,
+                                const SentEvent& sent, std::vector<std::string>& violations) const {
+    CheckWindow(shown, log, sent, stuck_, violations);
+}
+
+std::u16string LocaleDecimalSeparator() {
+    wchar_t separator[8]{};
+    const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator,
+                                       static_cast<int>(std::size(separator)));
+    return length > 1
+               ? Utf16Text(std::wstring_view(separator, static_cast<std::size_t>(length - 1)))
+               : u".";
+}
 
 MonkeyOutcome RunWin32Monkey(const monkey::RunSettings& settings,
                              const WatchedFrmCalc::Sabotage& sabotage) {

@@ -9,8 +9,6 @@
 #include "tests/win32/monkey/win32_events.h"
 #include "tests/win32/monkey/win32_monkey.h"
 
-#include <chrono>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -23,20 +21,9 @@ constexpr std::uint64_t kReplayedSeed = 20261214;
 
 TEST(Win32Monkey, RandomEventsKeepEveryInvariant) {
     const monkey::RunSettings settings = monkey::RunSettings::FromEnvironment();
-    std::printf("monkey: ORVANTE_MONKEY_SEED=%llu, %ld events\n",
-                static_cast<unsigned long long>(settings.seed), settings.events);
-    std::fflush(stdout);
-    const auto start = std::chrono::steady_clock::now();
-    const MonkeyOutcome outcome = RunWin32Monkey(settings);
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now() - start);
-    if (!outcome.failure.empty()) {
-        std::fprintf(stderr, "%s", outcome.failure.c_str());
-        FAIL() << outcome.failure;
-    }
-    std::printf("monkey: %ld events on %d windows in %lld ms (ORVANTE_MONKEY_SEED=%llu): %s\n",
-                outcome.sent, outcome.windows, static_cast<long long>(elapsed.count()),
-                static_cast<unsigned long long>(settings.seed), outcome.tally.summary().c_str());
+    Win32FrontEnd frontEnd(settings.seed);
+    const MonkeyOutcome outcome = monkey::RunReported(frontEnd, settings, LocaleDecimalSeparator());
+    EXPECT_TRUE(outcome.failure.empty()) << outcome.failure;
     EXPECT_EQ(outcome.sent, settings.events);
 }
 
