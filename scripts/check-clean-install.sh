@@ -12,10 +12,8 @@ scripts/install-deps.sh "${CLEAN_INSTALL_PACKAGES[@]}" "${VIRTUAL_DISPLAY_PACKAG
 [ "$(id -u)" -eq 0 ] || { echo "clean-install: needs root (debootstrap, chroot)" >&2; exit 1; }
 
 deb=${1:-$(scripts/package.sh | grep '\.deb$')}
-# The Debian mirror apt uses here.
-mirror=$(grep -hoE '^(URIs:|deb) +https?://[^ ]+/debian/?( |$)' \
-             /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list \
-             2>/dev/null | awk '{ print $2; exit }' || true)
+source scripts/lib/debian-mirror.sh
+mirror=$(debian_mirror)
 [ -n "$mirror" ] || { echo "check-clean-install: no Debian mirror in the apt sources" >&2; exit 1; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/orvante-clean-install.XXXXXX")

@@ -17,13 +17,9 @@ scripts/install-deps.sh "${CLEAN_INSTALL_PACKAGES[@]}"
 run_minutes=${ORVANTE_DEBIAN13_RUN_MINUTES:-30}
 test_minutes=${ORVANTE_DEBIAN13_TEST_MINUTES:-240}
 # The Debian mirror apt uses here, which serves trixie as well; and its security archive.
-sources() {
-    grep -hoE "^(URIs:|deb) +https?://[^ ]+/$1/?( |\$)" \
-        /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list \
-        2>/dev/null | awk '{ print $2; exit }' || true
-}
-mirror=$(sources debian)
-security=$(sources debian-security)
+source scripts/lib/debian-mirror.sh
+mirror=$(debian_mirror)
+security=$(debian_mirror debian-security)
 [ -n "$mirror" ] || { echo "debian13: no Debian mirror in the apt sources" >&2; exit 1; }
 
 logs="$PWD/build/debian13"
