@@ -19,13 +19,8 @@ mirror=$(debian_mirror)
 work=$(mktemp -d "${TMPDIR:-/tmp}/orvante-clean-install.XXXXXX")
 root="$work/root"
 source scripts/lib/virtual-display.sh
-app_pid=""
 cleanup() {
     set +e
-    if [ -n "$app_pid" ]; then
-        kill "$app_pid" 2>/dev/null
-        wait "$app_pid" 2>/dev/null
-    fi
     stop_virtual_display
     mountpoint -q "$root/proc" && umount "$root/proc"
     rm -rf "$work"
@@ -39,7 +34,8 @@ debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log
 echo "clean-install: root made in $((SECONDS - started)) s"
 mount -t proc proc "$root/proc"
 cp "$deb" "$root/tmp/"
-in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@"; }
+root_env=(env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive)
+in_root() { chroot "$root" "${root_env[@]}" "$@"; }
 in_root apt-get update -qq
 in_root apt-get install -y -qq --no-install-recommends "/tmp/$(basename "$deb")" >"$work/apt.log" 2>&1 ||
     { tail -n 20 "$work/apt.log" >&2; exit 1; }
@@ -49,10 +45,10 @@ echo "clean-install: $(basename "$deb") installed with $(grep -c '^Setting up' "
 # abstract socket without any folder bound in.
 start_virtual_display 1024x768x24
 mkdir -m 700 "$root/tmp/runtime"
-in_root DISPLAY="$DISPLAY" XDG_RUNTIME_DIR=/tmp/runtime QT_QPA_PLATFORM=xcb /usr/bin/orvante \
-    >"$work/app.log" 2>&1 &
-app_pid=$!
-window=$(wait_for_window Calculator 20 "$app_pid") || { cat "$work/app.log" >&2; exit 1; }
+# Not through in_root, so that SHOWN_PID is the calculator itself and not a shell around it.
+start_on_virtual_display chroot "$root" "${root_env[@]}" DISPLAY="$DISPLAY" \
+    XDG_RUNTIME_DIR=/tmp/runtime QT_QPA_PLATFORM=xcb /usr/bin/orvante >"$work/app.log" 2>&1
+window=$(wait_for_window Calculator 20 "$SHOWN_PID") || { cat "$work/app.log" >&2; exit 1; }
 screenshot="${ORVANTE_CLEAN_INSTALL_SHOT:-$PWD/build/release/clean-install-window.png}"
 save_window_picture "$window" "$screenshot" >/dev/null
 convert "$screenshot" "$work/window.ppm"

@@ -17,14 +17,9 @@ fi
 
 screenshot="$PWD/build/release/orvante-window.png"
 source scripts/lib/virtual-display.sh
-app_pid=""
 runtime_dir=""
 stop_all() {
     set +e
-    if [ -n "$app_pid" ]; then
-        kill "$app_pid" 2>/dev/null
-        wait "$app_pid" 2>/dev/null
-    fi
     stop_virtual_display
     [ -n "$runtime_dir" ] && rm -rf "$runtime_dir"
 }
@@ -34,10 +29,9 @@ start_virtual_display 1024x768x24
 # The runtime folder Qt wants, so it does not warn about a missing one.
 runtime_dir="$(mktemp -d)"
 export XDG_RUNTIME_DIR="$runtime_dir"
-QT_QPA_PLATFORM=xcb "$app" &
-app_pid=$!
+start_on_virtual_display env QT_QPA_PLATFORM=xcb "$app"
 
-window="$(wait_for_window Calculator 15 "$app_pid")"
+window="$(wait_for_window Calculator 15 "$SHOWN_PID")"
 geometry="$(save_window_picture "$window" "$screenshot")"
 echo "$screenshot"
 echo "run: no display here, so ORVANTE ran on virtual X server ${DISPLAY} (1024x768); its window (${geometry}) is saved in the PNG above, and the calculator and the server are stopped again."

@@ -1,11 +1,13 @@
 # A private virtual X server (Xvfb) and the windows on it; sourced by the scripts that need one.
 #   start_virtual_display [WIDTHxHEIGHTxDEPTH]
 # exports DISPLAY and sets VIRTUAL_DISPLAY_PID; stop_virtual_display stops it again (call it
-# from the caller's EXIT trap). Xvfb picks a free display number itself and reports it.
+# from the caller's EXIT trap), and first the program start_on_virtual_display started, if that
+# still runs. Xvfb picks a free display number itself and reports it.
 # wait_for_window and save_window_picture, below, find a program's window and picture it.
 # Needs VIRTUAL_DISPLAY_PACKAGES (scripts/lib/apt-packages.sh).
 
 VIRTUAL_DISPLAY_PID=""
+SHOWN_PID=""
 
 start_virtual_display() {
     local screen="${1:-1024x768x24}" number_file log
@@ -29,7 +31,20 @@ start_virtual_display() {
     rm -f "$number_file" "$log"
 }
 
+# Starts COMMAND in the background, on the display, and sets SHOWN_PID:
+#   start_on_virtual_display COMMAND...
+# Its output goes where the caller sends the function's.
+start_on_virtual_display() {
+    "$@" &
+    SHOWN_PID=$!
+}
+
 stop_virtual_display() {
+    if [ -n "$SHOWN_PID" ]; then
+        kill "$SHOWN_PID" 2>/dev/null || true
+        wait "$SHOWN_PID" 2>/dev/null || true
+        SHOWN_PID=""
+    fi
     if [ -n "$VIRTUAL_DISPLAY_PID" ]; then
         kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
         wait "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
