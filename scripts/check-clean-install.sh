@@ -19,11 +19,11 @@ mirror=$(debian_mirror)
 work=$(mktemp -d "${TMPDIR:-/tmp}/orvante-clean-install.XXXXXX")
 root="$work/root"
 source scripts/lib/virtual-display.sh
+source scripts/lib/debian-root.sh
 cleanup() {
     set +e
     stop_virtual_display
-    mountpoint -q "$root/proc" && umount "$root/proc"
-    rm -rf "$work"
+    remove_root "$root" && rm -rf "$work"
 }
 trap cleanup EXIT
 started=$SECONDS

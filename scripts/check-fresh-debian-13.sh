@@ -28,44 +28,14 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/orvante-debian13.XXXXXX")
 [[ "$work" =~ ^[[:alnum:]/._-]+$ ]] || { echo "debian13: $work: a path with odd characters" >&2; exit 1; }
 root="$work/root"
 
-# Everything mounted at or below the root, deepest first; this includes what the commands
-# mount inside it themselves (binfmt_misc, for the 32-bit programs).
-mounts_inside() {
-    findmnt -rn -o TARGET | awk -v root="$root" 'index($0, root "/") == 1' | sort -r
-}
-# Processes whose root is this one: started by the commands in it (a Wine server, Xvfb,
-# weston) and left behind by a failure or the time limit. They would keep the mounts busy.
-processes_inside() {
-    local link
-    for link in /proc/[0-9]*/root; do
-        [ "$(readlink "$link" 2>/dev/null)" = "$root" ] && { link=${link#/proc/}; echo "${link%/root}"; }
-    done
-    return 0
-}
+source scripts/lib/debian-root.sh
 cleanup() {
     set +e
-    local pids signal
     # What the root ended with, for comparing the releases.
     [ -x "$root/usr/bin/dpkg-query" ] && chroot "$root" dpkg-query -W >"$logs/packages.txt" 2>/dev/null
-    for signal in TERM KILL; do
-        pids=$(processes_inside)
-        [ -z "$pids" ] && break
-        # shellcheck disable=SC2086
-        kill -s "$signal" $pids 2>/dev/null
-        for _ in $(seq 50); do
-            [ -z "$(processes_inside)" ] && break
-            sleep 0.2
-        done
-    done
-    for target in $(mounts_inside); do
-        umount "$target" || echo "debian13: could not unmount $target" >&2
-    done
-    if [ -n "$(mounts_inside)" ]; then
-        echo "debian13: something is still mounted in $root, so $work is left in place:" >&2
-        mounts_inside >&2
-    else
-        rm -rf "$work"
-    fi
+    # This includes what the commands mount inside the root themselves (binfmt_misc, for the
+    # 32-bit programs).
+    remove_root "$root" && rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'echo "debian13: stopped by a signal" >&2; exit 130' INT TERM HUP
