@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The README's two commands as a new contributor on Debian 13 (trixie) meets them: makes a
 # minimal Debian 13 root with debootstrap, generates de_DE.UTF-8 and names it in LANG, clones
-# this repository's committed HEAD there (with ../shared beside it, as here), and runs
-# ./scripts/run.sh and then ./scripts/test.sh inside it as root, each with a time limit.
-# Needs root and the network; takes about two hours on two busy cores, most of it test.sh, so
-# it is not part of the test command.
+# this repository's committed HEAD there, and runs ./scripts/run.sh and then ./scripts/test.sh
+# inside it as root, each with a time limit.
+# Needs root and the network; took 88 minutes on two busy cores, 83 of them test.sh, so it is
+# not part of the test command.
 #   scripts/check-fresh-debian-13.sh
 # ORVANTE_DEBIAN13_RUN_MINUTES (30) and ORVANTE_DEBIAN13_TEST_MINUTES (240) set the limits.
 # The logs, the window's picture and the root's package versions are kept in build/debian13/.
@@ -77,7 +77,6 @@ root_env=(env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/b
 in_root() { chroot "$root" "${root_env[@]}" "$@"; }
 in_root locale-gen >/dev/null
 git clone --quiet --no-hardlinks "$PWD" "$root/root/orvante"
-[ -d ../shared ] && cp -a ../shared "$root/root/shared"
 commit=$(git -C "$root/root/orvante" log -1 --format='%h %s')
 echo "debian13: $(in_root cat /etc/debian_version), LANG=de_DE.UTF-8, /root/orvante at $commit"
 
