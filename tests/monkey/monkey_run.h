@@ -94,6 +94,28 @@ MonkeyOutcome RunMonkey(FrontEnd& frontEnd, const RunSettings& settings,
     return outcome;
 }
 
+// The seed the replay tests send their events from, twice each.
+inline constexpr std::uint64_t kReplayedSeed = 20261214;
+inline constexpr long kReplayedEvents = 200;
+
+// The descriptions of the first count events a front end sends, with a fresh window after each
+// Exit or close as in RunMonkey, and no checks. Two front ends made from one seed must send the
+// same, or a printed seed would not bring back the run it reports.
+template <MonkeyFrontEnd FrontEnd>
+std::vector<std::string> EventsSent(FrontEnd& frontEnd, long count) {
+    std::vector<std::string> sent;
+    auto shown = frontEnd.open();
+    for (long number = 0; number < count; ++number) {
+        const SentEvent event = frontEnd.send(*shown, number);
+        sent.push_back(event.description);
+        if (EndsApplication(shown->takeLog(), event)) {
+            shown.reset();
+            shown = frontEnd.open();
+        }
+    }
+    return sent;
+}
+
 // RunMonkey as the test runs it, between two lines on stdout: the seed, the number of events and
 // the decimal separator first, so that even a crash can be replayed, then how far the run got,
 // how long it took and what it exercised. The failure's report goes to stderr as well.

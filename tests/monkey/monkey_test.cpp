@@ -26,8 +26,6 @@
 namespace orvante::monkey {
 namespace {
 
-constexpr std::uint64_t kReplayedSeed = 20261214;
-
 // Qt's own complaints count as failures when critical; the seed goes with every one of them,
 // since a fatal one ends the program right after.
 struct QtComplaints {
@@ -123,20 +121,9 @@ private Q_SLOTS:
 
     // A printed seed is only worth having if it brings back the same events.
     void theSameSeedSendsTheSameEvents() {
-        const auto run = [] {
-            std::vector<std::string> sent;
-            auto shown = std::make_unique<WatchedWindow>();
-            RandomEvents events(kReplayedSeed);
-            for (int i = 0; i < 200; ++i) {
-                const SentEvent event = events.sendNext(*shown);
-                Settle(*shown);
-                sent.push_back(event.description);
-                if (EndsApplication(shown->takeLog(), event))
-                    shown = std::make_unique<WatchedWindow>();
-            }
-            return sent;
-        };
-        QCOMPARE(run(), run());
+        QtFrontEnd first(kReplayedSeed);
+        QtFrontEnd second(kReplayedSeed);
+        QCOMPARE(EventsSent(first, kReplayedEvents), EventsSent(second, kReplayedEvents));
     }
 };
 

@@ -6,18 +6,12 @@
 // sets how many events to send. Under Wine both pass from the Unix environment. The seed is
 // printed at the start and with every failure.
 
-#include "tests/win32/monkey/win32_events.h"
 #include "tests/win32/monkey/win32_monkey.h"
 
 #include <gtest/gtest.h>
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace orvante::win32::test {
 namespace {
-
-constexpr std::uint64_t kReplayedSeed = 20261214;
 
 TEST(Win32Monkey, RandomEventsKeepEveryInvariant) {
     const monkey::RunSettings settings = monkey::RunSettings::FromEnvironment();
@@ -29,21 +23,10 @@ TEST(Win32Monkey, RandomEventsKeepEveryInvariant) {
 
 // A printed seed is only worth having if it brings back the same events.
 TEST(Win32Monkey, TheSameSeedSendsTheSameEvents) {
-    const auto run = [] {
-        std::vector<std::string> sent;
-        auto shown = std::make_unique<WatchedFrmCalc>();
-        Win32Events events(kReplayedSeed);
-        for (int i = 0; i < 200; ++i) {
-            sent.push_back(events.sendNext(*shown).description);
-            shown->takeLog();
-            if (!IsWindow(shown->handle())) {
-                shown.reset();
-                shown = std::make_unique<WatchedFrmCalc>();
-            }
-        }
-        return sent;
-    };
-    EXPECT_EQ(run(), run());
+    Win32FrontEnd first(monkey::kReplayedSeed);
+    Win32FrontEnd second(monkey::kReplayedSeed);
+    EXPECT_EQ(monkey::EventsSent(first, monkey::kReplayedEvents),
+              monkey::EventsSent(second, monkey::kReplayedEvents));
 }
 
 } // namespace
