@@ -19,12 +19,12 @@ using ::testing::HasSubstr;
 
 constexpr UINT_PTR kFaultSubclassId = 0x46415554; // "FAUT"
 
-HWND ControlOf(HWND frame, ControlId id) {
-    return GetDlgItem(frame, CommandIdOf(id));
+HWND ControlOf(HWND mainWindow, ControlId id) {
+    return GetDlgItem(mainWindow, CommandIdOf(id));
 }
 
-bool IsNotification(HWND frame, WPARAM wParam, LPARAM lParam, ControlId from, UINT code) {
-    return HIWORD(wParam) == code && reinterpret_cast<HWND>(lParam) == ControlOf(frame, from);
+bool IsNotification(HWND mainWindow, WPARAM wParam, LPARAM lParam, ControlId from, UINT code) {
+    return HIWORD(wParam) == code && reinterpret_cast<HWND>(lParam) == ControlOf(mainWindow, from);
 }
 
 template <LRESULT (*Fault)(HWND, UINT, WPARAM, LPARAM)>
@@ -53,39 +53,39 @@ LRESULT ResultCutShort(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // txtNum2's changes never reach the window, so its check never runs.
-LRESULT SecondBoxUnheard(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT SecondBoxUnheard(HWND mainWindow, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND &&
-        IsNotification(frame, wParam, lParam, ControlId::txtNum2, EN_CHANGE))
+        IsNotification(mainWindow, wParam, lParam, ControlId::txtNum2, EN_CHANGE))
         return 0;
-    return DefSubclassProc(frame, message, wParam, lParam);
+    return DefSubclassProc(mainWindow, message, wParam, lParam);
 }
 
 // Exit's click is lost.
-LRESULT ExitUnheard(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT ExitUnheard(HWND mainWindow, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND &&
-        IsNotification(frame, wParam, lParam, ControlId::cmdExit, BN_CLICKED))
+        IsNotification(mainWindow, wParam, lParam, ControlId::cmdExit, BN_CLICKED))
         return 0;
-    return DefSubclassProc(frame, message, wParam, lParam);
+    return DefSubclassProc(mainWindow, message, wParam, lParam);
 }
 
 // After Clear the focus lands in the second box.
-LRESULT ClearFocusesSecondBox(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
-    const LRESULT result = DefSubclassProc(frame, message, wParam, lParam);
+LRESULT ClearFocusesSecondBox(HWND mainWindow, UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = DefSubclassProc(mainWindow, message, wParam, lParam);
     if (message == WM_COMMAND &&
-        IsNotification(frame, wParam, lParam, ControlId::cmdClear, BN_CLICKED))
-        SetFocus(ControlOf(frame, ControlId::txtNum2));
+        IsNotification(mainWindow, wParam, lParam, ControlId::cmdClear, BN_CLICKED))
+        SetFocus(ControlOf(mainWindow, ControlId::txtNum2));
     return result;
 }
 
 // Esc, which belongs to no button, runs cmdPlus.
-LRESULT EscapeAdds(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT EscapeAdds(HWND mainWindow, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
-        const HWND plus = ControlOf(frame, ControlId::cmdPlus);
-        return SendMessageW(frame, WM_COMMAND,
+        const HWND plus = ControlOf(mainWindow, ControlId::cmdPlus);
+        return SendMessageW(mainWindow, WM_COMMAND,
                             MAKEWPARAM(CommandIdOf(ControlId::cmdPlus), BN_CLICKED),
                             reinterpret_cast<LPARAM>(plus));
     }
-    return DefSubclassProc(frame, message, wParam, lParam);
+    return DefSubclassProc(mainWindow, message, wParam, lParam);
 }
 
 struct FaultRow {
@@ -109,7 +109,9 @@ TEST_P(PlantedFault, StopsTheRunWithTheSeedAndTheBrokenInvariant) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Win32Monkey, PlantedFault, ::testing::Values(
     FaultRow{"ResultCutShort",
-             [](HWND frame) { Plant<ResultCutShort>(ControlOf(frame, ControlId::txtResult)); },
+             [](HWND mainWindow) {
+                 Plant<ResultCutShort>(ControlOf(mainWindow, ControlId::txtResult));
+             },
              ", owed txtResult="},
     FaultRow{"SecondBoxUnheard", Plant<SecondBoxUnheard>, "txtNum2 became"},
     FaultRow{"ExitUnheard", Plant<ExitUnheard>, "Exit or closing left the window open"},
