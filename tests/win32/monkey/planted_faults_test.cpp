@@ -52,18 +52,11 @@ LRESULT ResultCutShort(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefSubclassProc(box, message, wParam, lParam);
 }
 
-// txtNum2's changes never reach the window, so its check never runs.
-LRESULT SecondBoxUnheard(HWND mainWindow, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_COMMAND &&
-        IsNotification(mainWindow, wParam, lParam, ControlId::txtNum2, EN_CHANGE))
-        return 0;
-    return DefSubclassProc(mainWindow, message, wParam, lParam);
-}
-
-// Exit's click is lost.
-LRESULT ExitUnheard(HWND mainWindow, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_COMMAND &&
-        IsNotification(mainWindow, wParam, lParam, ControlId::cmdExit, BN_CLICKED))
+// A control's notification never reaches the window: txtNum2's changes, so its check never
+// runs, or Exit's click.
+template <ControlId From, UINT Code>
+LRESULT Unheard(HWND mainWindow, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && IsNotification(mainWindow, wParam, lParam, From, Code))
         return 0;
     return DefSubclassProc(mainWindow, message, wParam, lParam);
 }
@@ -113,8 +106,9 @@ INSTANTIATE_TEST_SUITE_P(Win32Monkey, PlantedFault, ::testing::Values(
                  Plant<ResultCutShort>(ControlOf(mainWindow, ControlId::txtResult));
              },
              ", owed txtResult="},
-    FaultRow{"SecondBoxUnheard", Plant<SecondBoxUnheard>, "txtNum2 became"},
-    FaultRow{"ExitUnheard", Plant<ExitUnheard>, "Exit or closing left the window open"},
+    FaultRow{"SecondBoxUnheard", Plant<Unheard<ControlId::txtNum2, EN_CHANGE>>, "txtNum2 became"},
+    FaultRow{"ExitUnheard", Plant<Unheard<ControlId::cmdExit, BN_CLICKED>>,
+             "Exit or closing left the window open"},
     FaultRow{"ClearFocusesSecondBox", Plant<ClearFocusesSecondBox>, "the focus did not go to txtNum1"},
     FaultRow{"EscapeAdds", Plant<EscapeAdds>, "buttons clicked: [cmdPlus], owed []"}),
     orvante::test::RowName{});
