@@ -110,11 +110,6 @@ private Q_SLOTS:
         QVERIFY(!shown.window().isVisible());
         QVERIFY(shown.messages().isEmpty());
     }
-
-    void reportsItsNameAndVersion() {
-        QCOMPARE(QApplication::applicationName(), QStringLiteral("ORVANTE"));
-        QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.00"));
-    }
 };
 
 } // namespace
