@@ -40,7 +40,8 @@ grep -q "libqt6widgets6" <<<"$depends" || fail "package depends on no Qt: $depen
 # The label's text fits its box only in Liberation Sans.
 grep -Eq "(^|, )fonts-liberation(,|$| )" <<<"$depends" || fail "package does not depend on its font: $depends"
 dpkg-deb -x "$deb" "$scratch/deb"
-file "$scratch/deb/usr/bin/orvante" | grep -q "ELF 64-bit" || fail "orvante is no executable"
+kind=$(file -b "$scratch/deb/usr/bin/orvante")
+[[ "$kind" =~ ^ELF\ .*\ executable ]] || fail "orvante is no ELF executable: $kind"
 desktop-file-validate "$scratch/deb/usr/share/applications/$app_id.desktop"
 packaging/linux/validate-metainfo.sh "$scratch/deb"
 echo "package: $(basename "$deb") holds its files; Depends: $depends"
