@@ -18,9 +18,9 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "package: $*" >&2; exit 1; }
 
-# The desktop's name for the application, from where it is written.
-app_id=$(sed -n 's/^set(ORVANTE_APP_ID "\(.*\)")$/\1/p' CMakeLists.txt)
-[ -n "$app_id" ] || fail "no ORVANTE_APP_ID in CMakeLists.txt"
+# The desktop's name for the application, as the build that made the package has it.
+id_file=build/release/packaging/linux/application-id.txt
+app_id=$(cat "$id_file") && [ -n "$app_id" ] || fail "the release build wrote no application id in $id_file"
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/orvante \
     ./usr/share/man/man1/orvante.1.gz \
