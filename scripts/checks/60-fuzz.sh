@@ -16,7 +16,18 @@ fuzzers=build/fuzz/tests/fuzz
 findings=build/fuzz/findings
 mkdir -p "$findings"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# The fuzzers still running, by name. However the check ends, none outlives it.
+declare -A pids
+stop_fuzzers() {
+    local pid
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+}
+trap 'stop_fuzzers; rm -rf "$work"' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 "$fuzzers/orvante_fuzz_seeds" "$work/seeds/number_from_text" "$work/seeds/text_from_number" \
     "$work/seeds/operation"
 
@@ -26,11 +37,11 @@ run_fuzzer() {
     local name=$1
     shift
     mkdir -p "$work/corpus/$name"
-    "$fuzzers/orvante_fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    # exec, so that the pid the caller keeps is the fuzzer's own.
+    exec "$fuzzers/orvante_fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$findings/$name-" "$@" \
         "$work/corpus/$name" "$work/seeds/$name" >"$work/$name.log" 2>&1
 }
-declare -A pids
 run_fuzzer number_from_text -dict="$fuzzers/number_text.dict" &
 pids[number_from_text]=$!
 run_fuzzer text_from_number &
@@ -40,7 +51,10 @@ pids[operation]=$!
 
 status=0
 for name in number_from_text text_from_number operation; do
-    if wait "${pids[$name]}"; then
+    fuzzer_status=0
+    wait "${pids[$name]}" || fuzzer_status=$?
+    unset "pids[$name]"
+    if [ "$fuzzer_status" -eq 0 ]; then
         grep -E "^INFO: Seed:|^stat::number_of_executed_units" "$work/$name.log" | sed "s/^/$name: /"
     else
         echo "fuzz: $name found a fault" >&2
