@@ -1,6 +1,6 @@
 // Text a user could paste that no one would type: control characters, lone surrogates,
-// direction marks, look-alike spaces and digits, and numbers a megabyte long. The plainer edge
-// cases live in number_from_text_test.cpp.
+// direction marks, look-alike spaces and digits, and numbers a megabyte long. The reading rows
+// are in tests/support/number_reading_rows.h, the plainer ones run in number_from_text_test.cpp.
 
 #include "calc/failure.h"
 #include "calc/number_text.h"
@@ -28,10 +28,9 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 constexpr std::size_t kMegabyte = 1'000'000;
-const std::u16string kNul(1, u'\0');
-const std::u16string kLoneHighSurrogate(1, char16_t{0xD800});
-const std::u16string kLoneLowSurrogate(1, char16_t{0xDC00});
 
+using test::kLoneHighSurrogate;
+using test::kNul;
 using test::NumberFromTextOverflows;
 using test::NumberFromTextReads;
 using test::OperationRow;
@@ -40,68 +39,20 @@ using test::OverflowCase;
 using test::ReadCase;
 using test::Repeat;
 
-// Only blank, tab and line feed are removed; every other character, however blank it looks,
-// stops reading like a letter does.
-INSTANTIATE_TEST_SUITE_P(
-    ControlCharacters, NumberFromTextReads,
-    ::testing::Values(
-        // NUL is a character like any other, not the end of the text.
-        ReadCase{"NulStopsReading", u"12" + kNul + u"34", 12},
-        ReadCase{"NulFirstReadsZero", kNul + u"5", 0},
-        // The exponent has no digit before the NUL, so it is not part of the number.
-        ReadCase{"NulInsideTheExponent", u"1E" + kNul + u"5", 1},
-        ReadCase{"NulBetweenSignAndDigit", u"-" + kNul + u"5", 0},
-        ReadCase{"VerticalTabStops", u"1\v2", 1}, ReadCase{"FormFeedStops", u"1\f2", 1}),
-    test::RowName());
+INSTANTIATE_TEST_SUITE_P(ControlCharacters, NumberFromTextReads,
+                         ::testing::ValuesIn(test::kControlCharacterReadings), test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(Surrogates, NumberFromTextReads,
-                         ::testing::Values(
-                             // A lone surrogate is no digit; what came before it is still read.
-                             ReadCase{"LoneHighSurrogateAfterDigits",
-                                      u"5" + kLoneHighSurrogate + u"1", 5},
-                             ReadCase{"LoneLowSurrogateFirst", kLoneLowSurrogate + u"5", 0},
-                             ReadCase{"EmojiBetweenDigits", u"1\U0001F6002", 1}),
-                         test::RowName());
+                         ::testing::ValuesIn(test::kSurrogateReadings), test::RowName());
 
-INSTANTIATE_TEST_SUITE_P(
-    DirectionMarks, NumberFromTextReads,
-    ::testing::Values(
-        // Pasted from right-to-left text, a mark before the number hides it entirely.
-        ReadCase{"RightToLeftMarkFirst", u"\u200F42", 0},
-        ReadCase{"LeftToRightMarkInside", u"4\u200E2", 4},
-        ReadCase{"ArabicLetterMarkBeforeSign", u"\u061C-3", 0},
-        ReadCase{"RightToLeftOverrideFirst", u"\u202E21", 0}),
-    test::RowName());
+INSTANTIATE_TEST_SUITE_P(DirectionMarks, NumberFromTextReads,
+                         ::testing::ValuesIn(test::kDirectionMarkReadings), test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(LookAlikes, NumberFromTextReads,
-                         ::testing::Values(
-                             // Thousands grouped with a no-break space, as many locales write them,
-                             // read as the first group only.
-                             ReadCase{"NoBreakSpaceGroupsThousands", u"1\u00A0000", 1},
-                             ReadCase{"NarrowNoBreakSpaceGroupsThousands", u"1\u202F000", 1},
-                             ReadCase{"IdeographicSpace", u"1\u30002", 1},
-                             ReadCase{"ZeroWidthSpace", u"1\u200B2", 1},
-                             ReadCase{"ByteOrderMarkFirst", u"\uFEFF7", 0},
-                             ReadCase{"FullWidthDigitAfterDigit", u"1\uFF12", 1},
-                             ReadCase{"FullWidthPoint", u"1\uFF0E5", 1},
-                             ReadCase{"MinusSignIsNoHyphen", u"\u22125", 0},
-                             ReadCase{"ArabicIndicDigits", u"\u0661\u0662", 0},
-                             ReadCase{"SuperscriptExponent", u"1E\u00B2", 1}),
-                         test::RowName());
+                         ::testing::ValuesIn(test::kLookAlikeReadings), test::RowName());
 
-INSTANTIATE_TEST_SUITE_P(
-    HugeTexts, NumberFromTextReads,
-    ::testing::Values(
-        // The exponent brings a huge or tiny mantissa back into range.
-        ReadCase{"FourHundredZerosScaledBack", u"1" + Repeat(u'0', 400) + u"E-400", 1},
-        ReadCase{"TinyFractionScaledBack", u"0." + Repeat(u'0', 400) + u"1E401", 1},
-        // Thirty-digit exponents that still have a value.
-        ReadCase{"ZeroWithThirtyDigitNegativeExponent", u"0E-" + Repeat(u'9', 30), 0},
-        ReadCase{"NegativeWithThirtyDigitNegativeExponent", u"-7E-" + Repeat(u'9', 30), 0},
-        // Just short of that midpoint still rounds down to the largest double.
-        ReadCase{"JustShortOfTheMidpointAboveTheLargest", u"1.7976931348623158079E308", DBL_MAX},
-        ReadCase{"ThirtyDigitExponentOfLeadingZeros", u"1E" + Repeat(u'0', 29) + u"5", 100000}),
-    test::RowName());
+INSTANTIATE_TEST_SUITE_P(HugeTexts, NumberFromTextReads,
+                         ::testing::ValuesIn(test::kHugeTextReadings), test::RowName());
 
 // Megabyte texts are made when their row runs, not when the rows are listed, since every test
 // process lists every row.
@@ -140,18 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                      std::nullopt}),
     test::RowName());
 
-INSTANTIATE_TEST_SUITE_P(
-    HostileEdges, NumberFromTextOverflows,
-    ::testing::Values(OverflowCase{"NegativeWithThirtyDigitExponent", u"-5E" + Repeat(u'9', 30)},
-                      // Just past the midpoint between the largest double and the next power
-                      // of two: the smallest kind of decimal that rounds to infinity.
-                      OverflowCase{"JustPastTheMidpointAboveTheLargest",
-                                   u"1.797693134862315808E308"},
-                      // TextFromNumber rounds the largest double up to 15 digits, past itself: that
-                      // text, typed back in, is out of range.
-                      OverflowCase{"WrittenLargestDouble", u"1.79769313486232E+308"},
-                      OverflowCase{"WrittenLargestNegativeDouble", u"-1.79769313486232E+308"}),
-    test::RowName());
+INSTANTIATE_TEST_SUITE_P(HostileEdges, NumberFromTextOverflows,
+                         ::testing::ValuesIn(test::kHostileOverflows), test::RowName());
 
 TEST(HostileText, TheLargestDoubleIsWrittenPastItself) {
     const std::u16string written = TextFromNumber(1.7976931348623157E308);
