@@ -1,7 +1,9 @@
-// Writes the fuzzers' seed corpora: the texts and values of the unit tables, in the fuzzers'
-// byte form. Usage: orvante_fuzz_seeds READING_DIR WRITING_DIR OPERATION_DIR
+// Writes the fuzzers' seed corpora: the texts and values of the unit tables, and a few edges of
+// the fuzzers' own, in the fuzzers' byte form.
+// Usage: orvante_fuzz_seeds READING_DIR WRITING_DIR OPERATION_DIR
 
 #include "tests/fuzz/fuzz_text.h"
+#include "tests/support/number_reading_rows.h"
 #include "tests/support/operation_buttons.h"
 #include "tests/support/operation_failure_rows.h"
 #include "tests/support/operation_rows.h"
@@ -19,83 +21,36 @@
 
 namespace {
 
-const std::vector<std::u16string> kReadingSeeds = {u"24 and 57",
-                                                   u"1 2",
-                                                   u"- 5",
-                                                   u"1,5",
-                                                   u"$5",
-                                                   u".5",
-                                                   u"1.5E2",
-                                                   u"2e-3",
-                                                   u"&HFFFF",
-                                                   u"",
-                                                   u"abc",
-                                                   u"0.0",
-                                                   u"-0",
-                                                   u"\t1\n2 . 5",
-                                                   u"1 E + 5",
-                                                   u"1\r2",
-                                                   u"\u00A012",
-                                                   u"1\u00A02",
-                                                   u"\uFF11\uFF12",
-                                                   u"+.5",
-                                                   u"5.",
-                                                   u".",
-                                                   u"-",
-                                                   u"1e",
-                                                   u"1e+",
-                                                   u"1.5.3",
-                                                   u"--5",
-                                                   u"0.1",
-                                                   u"1.7976931348623157E308",
-                                                   u"1.7976931348623158E308",
-                                                   u"1.8E308",
-                                                   u"4.9E-324",
-                                                   u"2.4703282292062327E-324",
-                                                   u"2.4703282292062328E-324",
-                                                   u"1E-999",
-                                                   u"0E999999",
-                                                   u"1E999",
-                                                   u"-1E999",
-                                                   u"1E000000000000000000000000000005",
-                                                   u"0.0000001E316",
-                                                   u"100000E-10000000000000000000000",
-                                                   u"&h1f",
-                                                   u"&O17",
-                                                   u"&o17",
-                                                   u"&O177777",
-                                                   u"&H8000",
-                                                   u"&H7FFF",
-                                                   u"&H0000FFFF",
-                                                   u"& H 10",
-                                                   u"&H",
-                                                   u"&O",
-                                                   u"&O78",
-                                                   u"&H1G",
-                                                   u"&5",
-                                                   u"&",
-                                                   u"-&H5",
-                                                   u"&H10000",
-                                                   u"&HFFFFFFFF",
-                                                   u"&H80000000",
-                                                   u"&H100000000",
-                                                   u"&O200000",
-                                                   u"&O37777777777",
-                                                   u"&O40000000000",
-                                                   std::u16string{u'1', u'\0', u'2'},
-                                                   std::u16string{u'\0'},
-                                                   std::u16string{u'1', 0xD800},
-                                                   std::u16string{0xDC00, u'1'},
-                                                   u"\u200F12",
-                                                   u"1\u200E2",
-                                                   u"\uFEFF1",
-                                                   u"1\u20282",
-                                                   u"9007199254740993",
-                                                   u"0x10",
-                                                   u"1d5",
-                                                   u"inf",
-                                                   u"nan",
-                                                   u"1_000"};
+// Beyond the reading rows: texts only the fuzzer starts from.
+const std::vector<std::u16string> kMoreReadingSeeds = {u"1\u00A02",
+                                                       u"&O37777777777",
+                                                       std::u16string{u'1', u'\0', u'2'},
+                                                       std::u16string{u'\0'},
+                                                       std::u16string{u'1', 0xD800},
+                                                       std::u16string{0xDC00, u'1'},
+                                                       u"\u200F12",
+                                                       u"1\u200E2",
+                                                       u"\uFEFF1",
+                                                       u"1\u20282",
+                                                       u"9007199254740993",
+                                                       u"0x10",
+                                                       u"1d5",
+                                                       u"inf",
+                                                       u"nan",
+                                                       u"1_000"};
+
+// Every reading row's text, and every overflowing one's, then the fuzzer's own.
+std::vector<std::u16string> ReadingSeeds() {
+    std::vector<std::u16string> seeds;
+    for (const auto* table : orvante::test::kReadingTables)
+        for (const orvante::test::ReadCase& row : *table)
+            seeds.push_back(row.text);
+    for (const auto* table : orvante::test::kOverflowTables)
+        for (const orvante::test::OverflowCase& row : *table)
+            seeds.push_back(row.text);
+    seeds.insert(seeds.end(), kMoreReadingSeeds.begin(), kMoreReadingSeeds.end());
+    return seeds;
+}
 
 const std::vector<std::string> kWritingSeeds = {"3.5",
                                                 "0.3333333333333333",
@@ -199,7 +154,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(operation);
 
     int count = 0;
-    for (const std::u16string& text : kReadingSeeds)
+    for (const std::u16string& text : ReadingSeeds())
         WriteSeed(reading / ("table-" + std::to_string(++count)),
                   orvante::fuzz::FuzzBytesFromText(text));
 
