@@ -1,19 +1,18 @@
 #include "tests/monkey/hostile_texts.h"
 
-namespace orvante::monkey {
+#include "tests/support/number_reading_rows.h"
 
-const std::vector<HostileText>& HostileTexts() {
+#include <utility>
+
+namespace orvante::monkey {
+namespace {
+
+// Beyond the reading rows: texts that are the hostile character alone, and a few more.
+std::vector<HostileText> MoreHostileTexts() {
     using namespace std::string_literals;
-    static const std::vector<HostileText> texts{
-        {"empty", u""},
+    return {
         {"a lone NUL", u"\0"s},
-        {"NUL between digits", u"12\0"
-                               u"34"s},
-        {"NUL before digits", u"\0"
-                              u"5"s},
         {"lone high surrogate", u"\xD800"},
-        {"lone low surrogate then a digit", u"\xDC00"
-                                            u"5"},
         {"high surrogate between digits", u"1\xD83D"
                                           u"2"},
         {"right-to-left mark then a number", u"\x200F"
@@ -23,24 +22,27 @@ const std::vector<HostileText>& HostileTexts() {
         {"non-breaking space between digits", u"1\x00A0"
                                               u"2"},
         {"non-breaking space alone", u"\x00A0"},
-        {"1E999", u"1E999"},
-        {"-1E999", u"-1E999"},
-        {"1E-999", u"1E-999"},
-        {"largest double", u"1.7976931348623157E308"},
-        {"&HFFFF", u"&HFFFF"},
-        {"&O177777", u"&O177777"},
-        {"&H", u"&H"},
-        {"-0", u"-0"},
-        {"0.0", u"0.0"},
         {"blanks, tab and line feed", u" 1 \t2\n3 "},
-        {"carriage return between digits", u"1\r2"},
-        {"full-width digits", u"\xFF11\xFF12"},
-        {"comma", u"1,5"},
         {"400 nines", std::u16string(400, u'9')},
-        {"sign only", u"-"},
-        {"exponent without digits", u"1e+"},
         {"zero to the sixth", u"0E6"},
     };
+}
+
+} // namespace
+
+const std::vector<HostileText>& HostileTexts() {
+    static const std::vector<HostileText> texts = [] {
+        std::vector<HostileText> all;
+        for (const auto* table : test::kReadingTables)
+            for (const test::ReadCase& row : *table)
+                all.push_back({row.name, row.text});
+        for (const auto* table : test::kOverflowTables)
+            for (const test::OverflowCase& row : *table)
+                all.push_back({row.name, row.text});
+        for (HostileText& text : MoreHostileTexts())
+            all.push_back(std::move(text));
+        return all;
+    }();
     return texts;
 }
 

@@ -10,8 +10,9 @@ struct HostileText {
     std::u16string text;
 };
 
-// Texts a user could paste that a box must survive: the empty text, NULs, lone surrogates,
-// direction marks, non-breaking spaces, numbers out of range, radix patterns and signed zeros.
+// Texts a user could paste that a box must survive: every reading row's (the empty text, NULs,
+// lone surrogates, direction marks, look-alike spaces, numbers out of range, radix patterns,
+// signed zeros), and a few of the monkey's own.
 const std::vector<HostileText>& HostileTexts();
 
 // Kept apart because each event on a box that holds it takes Qt a good part of a second.
