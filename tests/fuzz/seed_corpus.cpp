@@ -4,6 +4,7 @@
 
 #include "tests/fuzz/fuzz_text.h"
 #include "tests/support/number_reading_rows.h"
+#include "tests/support/number_writing_rows.h"
 #include "tests/support/operation_buttons.h"
 #include "tests/support/operation_failure_rows.h"
 #include "tests/support/operation_rows.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cfloat>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -52,42 +54,26 @@ std::vector<std::u16string> ReadingSeeds() {
     return seeds;
 }
 
-const std::vector<std::string> kWritingSeeds = {"3.5",
-                                                "0.3333333333333333",
-                                                "0.6666666666666666",
-                                                "0.30000000000000004",
-                                                "1.4142135623730951",
-                                                "-2.5",
-                                                "1e14",
-                                                "1e15",
-                                                "1152921504606846976",
-                                                "0.0001",
-                                                "0.00001",
-                                                "-0",
-                                                "49",
-                                                "123456789012345678",
-                                                "1234567890123456",
-                                                "999999999999999.9",
-                                                "99999999999999.99",
-                                                "999999999999999.5",
-                                                "99999999999999.95",
-                                                "0.000099999999999999995",
-                                                "12345678901234.5",
-                                                "0.000123456",
-                                                "0.000015",
-                                                "-1e-7",
-                                                "1e100",
-                                                "1e-100",
-                                                "1.7976931348623157e308",
-                                                "2.2250738585072014e-308",
-                                                "4.9406564584124654e-324",
-                                                "1e-310",
-                                                "100000000000000.5",
-                                                "2.384185791015625e-7",
-                                                "-12345678901234.25",
-                                                "12345678901234.35",
-                                                "12345678901234.15",
-                                                "0.1234567890123445"};
+// Beyond the writing rows: values near rounding boundaries only the fuzzer starts from.
+const std::vector<std::string> kMoreWritingSeeds = {"99999999999999.95", "0.000099999999999999995",
+                                                    "1e-310"};
+
+// Every writing row's value as the shortest text that reads back as it, then the fuzzer's own.
+std::vector<std::string> WritingSeeds() {
+    std::vector<std::string> seeds;
+    for (const auto* table : orvante::test::kWritingTables) {
+        for (const orvante::test::WriteCase& row : *table) {
+            std::array<char, 32> text{};
+            char* const end = std::to_chars(text.data(), text.data() + text.size(), row.value).ptr;
+            seeds.emplace_back(text.data(), end);
+            // Eight bytes are read as a double's bits; a blank after the number keeps it text.
+            if (seeds.back().size() == sizeof(double))
+                seeds.back() += ' ';
+        }
+    }
+    seeds.insert(seeds.end(), kMoreWritingSeeds.begin(), kMoreWritingSeeds.end());
+    return seeds;
+}
 
 // A button and the two box texts.
 struct OperationSeed {
@@ -159,7 +145,7 @@ int main(int argc, char** argv) {
                   orvante::fuzz::FuzzBytesFromText(text));
 
     count = 0;
-    for (const std::string& text : kWritingSeeds)
+    for (const std::string& text : WritingSeeds())
         WriteSeed(writing / ("table-" + std::to_string(++count)), text);
     for (const double value :
          {DBL_MAX, -DBL_MAX, DBL_MIN, std::numeric_limits<double>::denorm_min(), -0.0, 1.0 / 3})
