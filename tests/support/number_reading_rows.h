@@ -85,15 +85,15 @@ inline const std::vector<ReadCase> kReadingEdges = {
     ReadCase{"ManyDigitsInRange", Repeat(u'1', 300), 1.1111111111111111e299},
 };
 
-// Radix numbers beyond 16 bits are read as 32-bit two's-complement patterns, the next wider
-// integer; beyond 32 bits they overflow.
+// A radix number is read as a 16-bit two's complement where it fits 16 bits, as a 32-bit one
+// where it fits 32 bits, and overflows beyond.
 inline const std::vector<ReadCase> kRadixReadings = {
     ReadCase{"HexLowerCasePrefix", u"&h1f", 31},
     ReadCase{"OctalUpperCase", u"&O17", 15},
     ReadCase{"OctalLowerCase", u"&o17", 15},
     ReadCase{"OctalPatternMinusOne", u"&O177777", -1},
-    ReadCase{"HexSmallestInteger", u"&H8000", -32768},
-    ReadCase{"HexLargestInteger", u"&H7FFF", 32767},
+    ReadCase{"HexSmallest16Bit", u"&H8000", -32768},
+    ReadCase{"HexLargest16Bit", u"&H7FFF", 32767},
     ReadCase{"HexLeadingZerosKeepThePattern", u"&H0000FFFF", -1},
     ReadCase{"HexBlankAfterAmpersand", u"& H 10", 16},
     ReadCase{"HexWithoutDigits", u"&H", 0},
@@ -104,8 +104,8 @@ inline const std::vector<ReadCase> kRadixReadings = {
     ReadCase{"BareAmpersandBeforeDigits", u"&5", 0},
     ReadCase{"SignBeforePrefix", u"-&H5", 0},
     ReadCase{"HexSeventeenBits", u"&H10000", 65536},
-    ReadCase{"HexLongPatternMinusOne", u"&HFFFFFFFF", -1},
-    ReadCase{"HexSmallestLong", u"&H80000000", -2147483648.0},
+    ReadCase{"Hex32BitPatternMinusOne", u"&HFFFFFFFF", -1},
+    ReadCase{"HexSmallest32Bit", u"&H80000000", -2147483648.0},
     ReadCase{"OctalSeventeenBits", u"&O200000", 65536},
     // Each end of each digit range, so that no digit drops out of it.
     ReadCase{"HexDigitZero", u"&H10", 16},
