@@ -1,17 +1,25 @@
 #include "calc/commands.h"
 
 #include "calc/arithmetic.h"
+#include "calc/failure.h"
 #include "calc/number_text.h"
+
+#include <cmath>
 
 namespace orvante {
 namespace {
 
 using Formula = double (*)(double a, double b);
 
+// The one place where a result that is no finite number becomes a failure, so that a formula
+// throws only for what is its own.
 void RunOperation(WindowOperations& window, std::u16string_view decimalSeparator, Formula formula) {
     const double b = NumberFromText(window.text(Box::txtNum2));
     const double a = NumberFromText(window.text(Box::txtNum1));
-    window.setText(Box::txtResult, TextFromNumber(formula(a, b), decimalSeparator));
+    const double result = formula(a, b);
+    if (!std::isfinite(result))
+        throw Failure(FailureKind::Overflow);
+    window.setText(Box::txtResult, TextFromNumber(result, decimalSeparator));
 }
 
 } // namespace

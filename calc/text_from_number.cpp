@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 namespace orvante {
@@ -68,6 +69,9 @@ RoundedDigits RoundedToFifteenDigits(double magnitude) {
 } // namespace
 
 std::u16string TextFromNumber(double value, std::u16string_view decimalSeparator) {
+    // Checked in every build: digits written for an infinity would hide the caller's bug.
+    if (!std::isfinite(value))
+        throw std::domain_error("TextFromNumber takes finite numbers only");
     if (value == 0.0)
         return u"0";
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 namespace orvante {
@@ -57,6 +58,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TextFromNumber, CommaWrittenResultReadsBackAsZero) {
     // Reading always takes "." and stops at ",".
     EXPECT_EQ(NumberFromText(TextFromNumber(0.5, u",")), 0);
+}
+
+// An operation reports such a result as an overflow before writing it, so one that arrives here
+// is a bug, and must not come out as digits.
+TEST(TextFromNumber, RefusesWhatIsNoFiniteNumber) {
+    for (const double value :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_THROW(TextFromNumber(value), std::domain_error) << value;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "calc/failure.h"
 #include "calc/number_text.h"
+#include "tests/support/formula_outcome.h"
 #include "tests/support/operation_buttons.h"
 #include "tests/support/printable_text.h"
 #include "window/frm_calc_layout.h"
@@ -35,13 +36,18 @@ std::string NameOf(ControlId control) {
 // its failure. The second box is read first, so its overflow is the one reported.
 std::variant<std::u16string, FailureKind> OperationOutcome(Formula formula, const Boxes& boxes,
                                                            std::u16string_view separator) {
+    double a = 0;
+    double b = 0;
     try {
-        const double b = NumberFromText(boxes.num2);
-        const double a = NumberFromText(boxes.num1);
-        return TextFromNumber(formula(a, b), separator);
+        b = NumberFromText(boxes.num2);
+        a = NumberFromText(boxes.num1);
     } catch (const Failure& failure) {
         return failure.kind();
     }
+    const test::FormulaOutcome outcome = test::FormulaOutcomeOf(formula, a, b);
+    if (const auto* kind = std::get_if<FailureKind>(&outcome))
+        return *kind;
+    return TextFromNumber(std::get<double>(outcome), separator);
 }
 
 // The messages txtNum2_Change owes for the boxes as they are after the change.

@@ -4,6 +4,7 @@
 #include "calc/failure.h"
 #include "calc/number_text.h"
 #include "tests/support/failure_name.h"
+#include "tests/support/formula_outcome.h"
 #include "tests/support/operation_buttons.h"
 #include "tests/support/operation_failure_rows.h"
 #include "tests/support/operation_rows.h"
@@ -16,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace orvante {
 namespace {
@@ -121,13 +123,13 @@ TEST(ControlTables, EveryOperationButtonHasARuleInTheOperationFuzzer) {
     }
 }
 
+// How the formula fails as the window reports it: what it throws, or an overflow for a result
+// that is no finite number.
 std::optional<FailureKind> FailureOf(const test::OperationButton& operation, double a, double b) {
-    try {
-        operation.formula(a, b);
-        return std::nullopt;
-    } catch (const Failure& failure) {
-        return failure.kind();
-    }
+    const test::FormulaOutcome outcome = test::FormulaOutcomeOf(operation.formula, a, b);
+    if (const auto* kind = std::get_if<FailureKind>(&outcome))
+        return *kind;
+    return std::nullopt;
 }
 
 bool ReadsInRange(std::u16string_view text) {
@@ -142,8 +144,9 @@ bool ReadsInRange(std::u16string_view text) {
 // Every way a formula can fail has a row in the failing table, which the core, the Qt and the
 // Win32 suites all run: the message it names, and the result and boxes it keeps, are then
 // checked in every window. A row only counts when both its boxes read in range, so that the
-// formula fails and not the reading. The probes are the numbers where formulas fail: zeros of
-// both signs, the largest and smallest magnitudes, a negative base with a fraction.
+// formula fails and not the reading. A result that is no finite number fails as an overflow.
+// The probes are the numbers where formulas fail: zeros of both signs, the largest and smallest
+// magnitudes, a negative base with a fraction.
 TEST(ControlTables, EveryWayAFormulaFailsHasAFailingRow) {
     // clang-format off
     constexpr std::array kProbes = {0.0, -0.0, 1.0, -1.0, 0.5, -0.5, 2.0, -8.0, 10.0, 400.0, -400.0,
