@@ -4,20 +4,25 @@
 #include "calc/failure.h"
 #include "calc/number_text.h"
 #include "tests/support/failure_name.h"
+#include "tests/support/fake_window.h"
 #include "tests/support/formula_outcome.h"
 #include "tests/support/operation_buttons.h"
 #include "tests/support/operation_failure_rows.h"
 #include "tests/support/operation_rows.h"
+#include "tests/support/printable_text.h"
 #include "window/frm_calc_layout.h"
+#include "window/report_failure.h"
 #include "window/wiring.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace orvante {
 namespace {
@@ -123,6 +128,14 @@ TEST(ControlTables, EveryOperationButtonHasARuleInTheOperationFuzzer) {
     }
 }
 
+// The numbers where formulas fail or part: zeros of both signs, the largest and smallest
+// magnitudes, a negative base with a fraction, and small whole numbers with a different result
+// for every operation.
+// clang-format off
+constexpr std::array kProbes = {0.0, -0.0, 1.0, -1.0, 0.5, -0.5, 2.0, -8.0, 10.0, 400.0, -400.0,
+                                1E-200, 1E200, 1E308, -1E308, 4.9E-324, 1.7976931348623157E308};
+// clang-format on
+
 // How the formula fails as the window reports it: what it throws, or an overflow for a result
 // that is no finite number.
 std::optional<FailureKind> FailureOf(const test::OperationButton& operation, double a, double b) {
@@ -145,14 +158,7 @@ bool ReadsInRange(std::u16string_view text) {
 // Win32 suites all run: the message it names, and the result and boxes it keeps, are then
 // checked in every window. A row only counts when both its boxes read in range, so that the
 // formula fails and not the reading. A result that is no finite number fails as an overflow.
-// The probes are the numbers where formulas fail: zeros of both signs, the largest and smallest
-// magnitudes, a negative base with a fraction.
 TEST(ControlTables, EveryWayAFormulaFailsHasAFailingRow) {
-    // clang-format off
-    constexpr std::array kProbes = {0.0, -0.0, 1.0, -1.0, 0.5, -0.5, 2.0, -8.0, 10.0, 400.0, -400.0,
-                                    1E-200, 1E200, 1E308, -1E308, 4.9E-324,
-                                    1.7976931348623157E308};
-    // clang-format on
     constexpr std::array kKinds = {FailureKind::Overflow, FailureKind::DivisionByZero,
                                    FailureKind::InvalidArgument};
     for (const test::OperationButton& operation : kOperationButtons) {
@@ -180,6 +186,62 @@ TEST(ControlTables, EveryWayAFormulaFailsHasAFailingRow) {
                    "has no row where "
                 << name << " fails so with both boxes in range";
         }
+    }
+}
+
+// A box text that reads back as exactly the double: the shortest digits that do.
+std::u16string BoxText(double value) {
+    std::array<char, 32> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    return {digits.data(), end};
+}
+
+std::string Described(const test::FormulaOutcome& outcome) {
+    if (const auto* kind = std::get_if<FailureKind>(&outcome))
+        return "the failure " + std::string(test::FailureName(*kind));
+    return "\"" + test::PrintableText(TextFromNumber(std::get<double>(outcome))) + "\"";
+}
+
+// What a click on the button shows for the first pair of probes where that is not what its
+// formula gives.
+std::optional<std::string> FirstMismatch(const test::OperationButton& operation) {
+    for (const double a : kProbes) {
+        for (const double b : kProbes) {
+            test::FakeWindow window(BoxText(a), BoxText(b), u"earlier");
+            window.dispatch(operation.button, Event::Click);
+            const test::FormulaOutcome outcome = test::FormulaOutcomeOf(operation.formula, a, b);
+            std::vector<std::u16string> owed;
+            std::u16string result = u"earlier";
+            if (const auto* kind = std::get_if<FailureKind>(&outcome))
+                owed.emplace_back(FailureMessage(*kind));
+            else
+                result = TextFromNumber(std::get<double>(outcome));
+            const std::vector<std::u16string> shown = window.messages();
+            if (shown == owed && window.boxes[ControlId::txtResult] == result)
+                continue;
+            return "clicked with \"" + test::PrintableText(BoxText(a)) + "\" and \"" +
+                   test::PrintableText(BoxText(b)) + "\" shows " +
+                   (shown.empty()
+                        ? "\"" + test::PrintableText(window.boxes[ControlId::txtResult]) + "\""
+                        : "the message \"" + test::PrintableText(shown.front()) + "\"") +
+                   ", but its formula in kOperationButtons (tests/support/operation_buttons.h) "
+                   "gives " +
+                   Described(outcome);
+        }
+    }
+    return std::nullopt;
+}
+
+// The monkeys' checker and the fuzzers trust kOperationButtons to pair each button with the
+// formula it runs. Each button is clicked here on every pair of probes and must show what its
+// formula gives there, so a button listed with another's formula is named.
+TEST(ControlTables, EveryOperationButtonShowsWhatItsFormulaGives) {
+    for (const test::OperationButton& operation : kOperationButtons) {
+        const std::string_view name = LayoutOf(operation.button).name;
+        if (const auto mismatch = FirstMismatch(operation))
+            ADD_FAILURE() << name << " " << *mismatch << ": the list pairs " << name
+                          << " with the wrong formula, or kWiring (window/wiring.cpp) sends its "
+                             "click to the wrong handler";
     }
 }
 
