@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace orvante {
 
@@ -176,16 +177,22 @@ constexpr const ControlLayout& LayoutOf(ControlId id) {
 }
 
 namespace detail {
-constexpr bool RowsAreInIdOrder() {
-    for (std::size_t i = 0; i < kFrmCalcControls.size(); ++i) {
-        if (static_cast<std::size_t>(kFrmCalcControls[i].id) != i)
-            return false;
-    }
+// One instantiation per row, so that the compiler names the control: GCC and clang both print
+// the template arguments of the instantiation whose assertion fails.
+template <ControlId id, std::size_t place> constexpr void RowIsAtItsPlace() {
+    static_assert(static_cast<std::size_t>(id) == place,
+                  "the control this check is instantiated for has its row in kFrmCalcControls "
+                  "(window/frm_calc_layout.h) at another place than its enumerator in ControlId "
+                  "(window/control_id.h); both are in tab order");
+}
+
+template <std::size_t... place> constexpr bool RowsAreInIdOrder(std::index_sequence<place...>) {
+    (RowIsAtItsPlace<kFrmCalcControls[place].id, place>(), ...);
     return true;
 }
 } // namespace detail
 
 // LayoutOf indexes by id, and the enumerators are in tab order too.
-static_assert(detail::RowsAreInIdOrder());
+static_assert(detail::RowsAreInIdOrder(std::make_index_sequence<kFrmCalcControls.size()>{}));
 
 } // namespace orvante

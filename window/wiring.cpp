@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace orvante {
 
@@ -37,10 +38,22 @@ constexpr auto kWiringRows = std::to_array<WiringRow>({
     {ControlId::cmdExit, Event::Click, cmdExit_Click},
 });
 
-// LayoutOf indexes the layout table by id, so a wired control needs its row there.
-static_assert(std::ranges::all_of(kWiringRows, [](const WiringRow& row) {
-    return static_cast<std::size_t>(row.control) < kFrmCalcControls.size();
-}));
+// LayoutOf indexes the layout table by id, so a wired control needs its row there. One
+// instantiation per row, so that the compiler's message names the control.
+template <ControlId control> constexpr void HasItsLayoutRow() {
+    static_assert(
+        std::ranges::find(kFrmCalcControls, control, &ControlLayout::id) != kFrmCalcControls.end(),
+        "the control this check is instantiated for is wired in kWiring (window/wiring.cpp) but "
+        "has no row in kFrmCalcControls (window/frm_calc_layout.h)");
+}
+
+template <std::size_t... row>
+constexpr bool EveryWiredControlHasItsLayoutRow(std::index_sequence<row...>) {
+    (HasItsLayoutRow<kWiringRows[row].control>(), ...);
+    return true;
+}
+
+static_assert(EveryWiredControlHasItsLayoutRow(std::make_index_sequence<kWiringRows.size()>{}));
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "calc/failure.h"
+#include "tests/support/failure_name.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/operation_failure_rows.h"
 #include "tests/support/operation_writes.h"
@@ -43,12 +44,24 @@ INSTANTIATE_TEST_SUITE_P(Halves, OperationWrites, ::testing::ValuesIn(test::kExa
 
 class OperationFails : public ::testing::TestWithParam<test::OperationFailureCase> {};
 
+// Where to look when a failing row reports something else.
+std::string WhereItFails(const test::OperationFailureCase& c) {
+    const std::string name(LayoutOf(c.button).name);
+    if (c.kind == FailureKind::Overflow)
+        return name + "'s formula (calc/arithmetic.{h,cpp}) must give a result out of range here, "
+                      "or a box must read out of range: RunOperation (calc/commands.cpp) reports "
+                      "either as an overflow";
+    return name + "'s formula (calc/arithmetic.{h,cpp}) must throw Failure(FailureKind::" +
+           std::string(test::FailureName(c.kind)) + ") here";
+}
+
 // The failing handler stops, the result box keeps its text, and the window goes on running.
 TEST_P(OperationFails, ReportsAndKeepsEveryBox) {
     const test::OperationFailureCase& c = GetParam();
     FakeWindow window(c.num1, c.num2, u"earlier result");
     ASSERT_TRUE(window.dispatch(c.button, Event::Click));
-    EXPECT_THAT(window.messages(), ElementsAre(std::u16string(FailureMessage(c.kind))));
+    EXPECT_THAT(window.messages(), ElementsAre(std::u16string(FailureMessage(c.kind))))
+        << WhereItFails(c);
     EXPECT_EQ(window.boxes[ControlId::txtResult], u"earlier result");
     EXPECT_EQ(window.boxes[ControlId::txtNum1], c.num1);
     EXPECT_EQ(window.boxes[ControlId::txtNum2], c.num2);

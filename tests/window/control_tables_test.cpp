@@ -122,9 +122,10 @@ TEST(ControlTables, EveryOperationButtonHasARuleInTheOperationFuzzer) {
     for (const test::OperationButton& operation : kOperationButtons) {
         const std::string_view name = LayoutOf(operation.button).name;
         const std::string listed = "," + std::string(name) + ",";
-        EXPECT_NE(("," + std::string(ruled) + ",").find(listed), std::string::npos)
-            << name << " has no rule (case ControlId::" << name
-            << ") in the operation fuzzer's Expected (tests/fuzz/operation_fuzzer.cpp)";
+        if (("," + std::string(ruled) + ",").find(listed) == std::string::npos)
+            ADD_FAILURE()
+                << name << " has no rule (case ControlId::" << name
+                << ") in the operation fuzzer's Expected (tests/fuzz/operation_fuzzer.cpp)";
     }
 }
 
