@@ -3,8 +3,10 @@
 #include "tests/support/number_reading_cases.h"
 #include "tests/support/row_name.h"
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -17,9 +19,12 @@ using test::OverflowCase;
 using test::ReadCase;
 using test::Repeat;
 
+// Compared bit for bit, so that a zero's sign counts: 0 == -0.
 TEST_P(NumberFromTextReads, TheNumberAtTheFront) {
     const ReadCase& c = GetParam();
-    EXPECT_EQ(NumberFromText(c.text), c.expected);
+    const double read = NumberFromText(c.text);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(read), std::bit_cast<std::uint64_t>(c.expected))
+        << "read " << read << ", expected " << c.expected;
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, NumberFromTextReads, ::testing::ValuesIn(test::kReadingExamples),

@@ -45,7 +45,7 @@ inline const std::vector<ReadCase> kReadingExamples = {
 
 inline const std::vector<ReadCase> kReadingEdges = {
     ReadCase{"ZeroWithPoint", u"0.0", 0},
-    ReadCase{"MinusZero", u"-0", 0},
+    ReadCase{"MinusZero", u"-0", -0.0},
     ReadCase{"TabsAndLineFeedsRemoved", u"\t1\n2 . 5", 12.5},
     ReadCase{"BlanksInsideExponent", u"1 E + 5", 100000},
     ReadCase{"CarriageReturnStops", u"1\r2", 1},
@@ -185,7 +185,7 @@ inline const std::vector<ReadCase> kHugeTextReadings = {
     ReadCase{"TinyFractionScaledBack", u"0." + Repeat(u'0', 400) + u"1E401", 1},
     // Thirty-digit exponents that still have a value.
     ReadCase{"ZeroWithThirtyDigitNegativeExponent", u"0E-" + Repeat(u'9', 30), 0},
-    ReadCase{"NegativeWithThirtyDigitNegativeExponent", u"-7E-" + Repeat(u'9', 30), 0},
+    ReadCase{"NegativeWithThirtyDigitNegativeExponent", u"-7E-" + Repeat(u'9', 30), -0.0},
     // Just short of that midpoint still rounds down to the largest double.
     ReadCase{"JustShortOfTheMidpointAboveTheLargest", u"1.7976931348623158079E308", DBL_MAX},
     ReadCase{"ThirtyDigitExponentOfLeadingZeros", u"1E" + Repeat(u'0', 29) + u"5", 100000},
