@@ -103,7 +103,7 @@ TEST(ControlTables, NoTwoControlsOverlap) {
     }
 }
 
-TEST(ControlTables, EveryControlLiesInsideTheClientArea) {
+TEST(ControlTables, EveryControlAndLineLiesInsideTheClientArea) {
     for (const ControlLayout& row : kFrmCalcControls) {
         const TwipsEdges edges = EdgesOf(row.bounds);
         EXPECT_TRUE(row.bounds.width > 0 && row.bounds.height > 0 && edges.left >= 0 &&
@@ -112,6 +112,14 @@ TEST(ControlTables, EveryControlLiesInsideTheClientArea) {
             << row.name << " at " << edges.left << "," << edges.top << " to " << edges.right << ","
             << edges.bottom << " twips is not inside the client area of " << kFrmCalc.clientWidth
             << " x " << kFrmCalc.clientHeight << " (window/frm_calc_layout.h)";
+    }
+    for (const LineLayout& line : kFrmCalcLines) {
+        for (const TwipsPoint end : {line.from, line.to})
+            EXPECT_TRUE(end.x >= 0 && end.y >= 0 && end.x <= kFrmCalc.clientWidth &&
+                        end.y <= kFrmCalc.clientHeight)
+                << line.name << " ends at " << end.x << "," << end.y
+                << " twips, outside the client area of " << kFrmCalc.clientWidth << " x "
+                << kFrmCalc.clientHeight << " (window/frm_calc_layout.h)";
     }
 }
 

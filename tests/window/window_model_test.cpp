@@ -20,23 +20,6 @@ using test::FakeWindow;
 using test::PrintTo;
 using ::testing::IsEmpty;
 
-TEST(Layout, EveryControlLiesInsideTheClientArea) {
-    for (const ControlLayout& control : kFrmCalcControls) {
-        SCOPED_TRACE(control.name);
-        EXPECT_GE(control.bounds.left, 0);
-        EXPECT_GE(control.bounds.top, 0);
-        EXPECT_LE(control.bounds.left + control.bounds.width, kFrmCalc.clientWidth);
-        EXPECT_LE(control.bounds.top + control.bounds.height, kFrmCalc.clientHeight);
-    }
-    for (const LineLayout& line : kFrmCalcLines) {
-        SCOPED_TRACE(line.name);
-        for (const TwipsPoint point : {line.from, line.to}) {
-            EXPECT_LE(point.x, kFrmCalc.clientWidth);
-            EXPECT_LE(point.y, kFrmCalc.clientHeight);
-        }
-    }
-}
-
 TEST(Layout, NamesAreUniqueAndAccessKeysDistinct) {
     std::set<std::string_view> names;
     std::set<char16_t> accessKeys;
