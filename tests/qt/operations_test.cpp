@@ -13,33 +13,49 @@
 namespace orvante::qt::test {
 namespace {
 
-// The decimal separator of the C locale, which the suite sets.
-constexpr std::u16string_view kCSeparator = u".";
+// A locale the table runs in, with the decimal separator the test expects of it: the test sets
+// the locale, rather than asking the window under test for its separator.
+struct TableLocale {
+    const char* name;
+    QLocale locale;
+    std::u16string_view separator;
+};
 
 class OperationsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // The test sets the locale it expects, rather than asking the window under test for it.
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void init() { QLocale::setDefault(QLocale::c()); }
     void cleanupTestCase() { QLocale::setDefault(QLocale::system()); }
 
-    // A different result for every operation, so a crossed wire shows.
+    // A different result for every operation, so a crossed wire shows; in a locale with a comma
+    // too, so that the separator the window writes is its locale's.
     void eachButtonRunsItsOperation_data() {
+        QTest::addColumn<QLocale>("locale");
         QTest::addColumn<ControlId>("button");
         QTest::addColumn<QString>("num1");
         QTest::addColumn<QString>("num2");
         QTest::addColumn<QString>("result");
-        for (const orvante::test::OperationRow& row : orvante::test::kSevenAndTwo)
-            QTest::newRow(row.name)
-                << row.button << QString::fromStdU16String(row.num1)
-                << QString::fromStdU16String(row.num2) << QString::fromStdU16String(row.expected);
+        const TableLocale locales[] = {
+            {"C", QLocale::c(), u"."},
+            {"German", QLocale(QLocale::German, QLocale::Germany), u","},
+        };
+        for (const TableLocale& locale : locales) {
+            for (const orvante::test::OperationRow& row : orvante::test::kSevenAndTwo)
+                QTest::addRow("%s %s", locale.name, row.name)
+                    << locale.locale << row.button << QString::fromStdU16String(row.num1)
+                    << QString::fromStdU16String(row.num2)
+                    << QString::fromStdU16String(
+                           orvante::test::WithSeparator(row.expected, locale.separator));
+        }
     }
     void eachButtonRunsItsOperation() {
+        QFETCH(QLocale, locale);
         QFETCH(ControlId, button);
         QFETCH(QString, num1);
         QFETCH(QString, num2);
         QFETCH(QString, result);
+        QLocale::setDefault(locale);
         ShownWindow shown;
         QTest::keyClicks(&shown.box(ControlId::txtNum1), num1);
         QTest::keyClick(&shown.box(ControlId::txtNum1), Qt::Key_Tab);
@@ -47,10 +63,7 @@ private Q_SLOTS:
 
         QTest::mouseClick(&shown.button(button), Qt::LeftButton);
 
-        // Results use the locale's separator; the table writes them with a point.
-        QCOMPARE(shown.box(ControlId::txtResult).text(),
-                 QString::fromStdU16String(
-                     orvante::test::WithSeparator(result.toStdU16String(), kCSeparator)));
+        QCOMPARE(shown.box(ControlId::txtResult).text(), result);
         QCOMPARE(shown.box(ControlId::txtNum1).text(), num1);
         QCOMPARE(shown.box(ControlId::txtNum2).text(), num2);
         QVERIFY(shown.messages().isEmpty());
