@@ -34,25 +34,8 @@ class FailureTest : public QObject {
 private Q_SLOTS:
     void cleanup() { QLocale::setDefault(QLocale::system()); }
 
-    void divisionByZeroShowsItsMessageAndKeepsTheResult() {
-        ShownWindow shown;
-        shown.box(ControlId::txtNum1).setText(QStringLiteral("6"));
-        shown.box(ControlId::txtNum2).setText(QStringLiteral("3"));
-        QTest::mouseClick(&shown.button(ControlId::cmdPlus), Qt::LeftButton);
-        QCOMPARE(shown.box(ControlId::txtResult).text(), QStringLiteral("9"));
-
-        shown.box(ControlId::txtNum1).setText(QStringLiteral("5"));
-        shown.box(ControlId::txtNum2).setText(QStringLiteral("0"));
-        QTest::mouseClick(&shown.button(ControlId::cmdDiv), Qt::LeftButton);
-
-        QCOMPARE(shown.messageTexts(), QStringList{MessageOf(FailureKind::DivisionByZero)});
-        QCOMPARE(shown.box(ControlId::txtResult).text(), QStringLiteral("9"));
-        QCOMPARE(shown.box(ControlId::txtNum1).text(), QStringLiteral("5"));
-        QCOMPARE(shown.box(ControlId::txtNum2).text(), QStringLiteral("0"));
-        CheckStillUsable(shown);
-    }
-
-    // The failing rows the core and the Win32 window run too, each after a result to keep.
+    // The failing rows the core and the Win32 window run too, each after a result to keep: one
+    // message, the result and both boxes kept, and a window that still calculates.
     void eachFailingOperationReportsOnceAndKeepsTheResult_data() {
         QTest::addColumn<ControlId>("button");
         QTest::addColumn<QString>("num1");
@@ -77,8 +60,7 @@ private Q_SLOTS:
 
         QTest::mouseClick(&shown.button(button), Qt::LeftButton);
 
-        QCOMPARE(shown.messages().size(), before + 1);
-        QCOMPARE(shown.messages().last().text, message);
+        QCOMPARE(shown.messageTexts().mid(before), QStringList{message});
         QCOMPARE(shown.box(ControlId::txtResult).text(), QStringLiteral("41"));
         QCOMPARE(shown.box(ControlId::txtNum1).text(), num1);
         QCOMPARE(shown.box(ControlId::txtNum2).text(), num2);
