@@ -188,12 +188,18 @@ TEST(ControlTables, EveryWayAFormulaFailsHasAFailingRow) {
                     return row.button == operation.button && row.kind == kind &&
                            ReadsInRange(row.num1) && ReadsInRange(row.num2);
                 });
-            EXPECT_TRUE(hasRow)
-                << name << "'s formula fails with " << test::FailureName(kind) << " for " << *a
-                << " and " << b
-                << ", and kOperationFailures (tests/support/operation_failure_rows.h) "
-                   "has no row where "
-                << name << " fails so with both boxes in range";
+            if (hasRow)
+                continue;
+            ADD_FAILURE() << name << "'s formula fails with " << test::FailureName(kind) << " for "
+                          << *a << " and " << b
+                          << ", and kOperationFailures (tests/support/operation_failure_rows.h) "
+                             "has no row where "
+                          << name << " fails so with both boxes in range"
+                          << (kind == FailureKind::Overflow
+                                  ? "; or, if no overflow is meant there, the formula "
+                                    "(calc/arithmetic.{h,cpp}) returns a result that is no finite "
+                                    "number where it should throw a failure of its own"
+                                  : "");
         }
     }
 }
