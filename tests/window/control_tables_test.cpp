@@ -137,9 +137,9 @@ TEST(ControlTables, EveryOperationButtonHasARuleInTheOperationFuzzer) {
     }
 }
 
-// The numbers where formulas fail or part: zeros of both signs, the largest and smallest
-// magnitudes, a negative base with a fraction, and small whole numbers with a different result
-// for every operation.
+// The probe numbers: where formulas fail (zeros of both signs, the largest and smallest
+// magnitudes, a negative base with a fraction), and small numbers on which the operations all
+// give different results.
 // clang-format off
 constexpr std::array kProbes = {0.0, -0.0, 1.0, -1.0, 0.5, -0.5, 2.0, -8.0, 10.0, 400.0, -400.0,
                                 1E-200, 1E200, 1E308, -1E308, 4.9E-324, 1.7976931348623157E308};
