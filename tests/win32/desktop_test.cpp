@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 #include <oleacc.h>
+#include <servprov.h>
 #include <string>
+#include <uiautomationclient.h>
+#include <uiautomationcore.h>
 #include <wrl/client.h>
 
 namespace orvante::win32::test {
@@ -131,6 +134,46 @@ TEST_P(ScreenReader, HearsTheTooltipAsDescription) {
         EXPECT_EQ(asked, S_OK);
         EXPECT_EQ(Taken(description), PrintableText(row.tooltip));
     }
+}
+
+// UI Automation's question for what MSAA cannot say, asked as its MSAA proxy asks it.
+TEST_P(ScreenReader, HearsALiveBoxAsAPoliteLiveRegionAndNoOtherControl) {
+    constexpr long kPolite = 1; // LiveSetting's Polite in the SDK
+    const ControlLayout& row = GetParam();
+    const ComPtr<IAccessible> object = ClientObjectOf(control(row.id));
+    ASSERT_NE(object, nullptr);
+    ComPtr<IServiceProvider> services;
+    ASSERT_EQ(object.As(&services), S_OK);
+    ComPtr<IAccessibleEx> extension;
+    const HRESULT found =
+        services->QueryService(__uuidof(IAccessibleEx), IID_PPV_ARGS(extension.GetAddressOf()));
+    if (!row.live) {
+        EXPECT_EQ(found, E_NOINTERFACE);
+        EXPECT_EQ(extension, nullptr);
+        return;
+    }
+    ASSERT_EQ(found, S_OK);
+    ASSERT_NE(extension, nullptr);
+
+    ComPtr<IRawElementProviderSimple> element;
+    ASSERT_EQ(extension.As(&element), S_OK);
+    VARIANT live{};
+    ASSERT_EQ(element->GetPropertyValue(UIA_LiveSettingPropertyId, &live), S_OK);
+    EXPECT_EQ(live.vt, VT_I4);
+    EXPECT_EQ(live.lVal, kPolite);
+    VARIANT name{};
+    ASSERT_EQ(element->GetPropertyValue(UIA_NamePropertyId, &name), S_OK);
+    EXPECT_EQ(name.vt, VT_EMPTY) << "the name is MSAA's to give";
+
+    ComPtr<IAccessible> pair;
+    LONG child = -1;
+    ASSERT_EQ(extension->GetIAccessiblePair(pair.GetAddressOf(), &child), S_OK);
+    EXPECT_EQ(child, CHILDID_SELF);
+    ComPtr<IUnknown> pairIdentity;
+    ComPtr<IUnknown> objectIdentity;
+    ASSERT_EQ(pair.As(&pairIdentity), S_OK);
+    ASSERT_EQ(object.As(&objectIdentity), S_OK);
+    EXPECT_EQ(pairIdentity.Get(), objectIdentity.Get());
 }
 
 INSTANTIATE_TEST_SUITE_P(Win32Desktop, ScreenReader, ::testing::ValuesIn(kFrmCalcControls),

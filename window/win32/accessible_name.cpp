@@ -1,12 +1,14 @@
 #include "window/win32/accessible_name.h"
 
 #include "window/win32/control_subclass.h"
+#include "window/win32/live_region.h"
 #include "window/win32/native_text.h"
 
 #include <atomic>
 #include <memory>
 #include <new>
 #include <oleacc.h>
+#include <servprov.h>
 #include <string>
 #include <utility>
 #include <wrl/client.h>
@@ -33,22 +35,24 @@ HRESULT CopyText(const std::wstring& text, BSTR* out) {
 // A control's MSAA client object with a name of our choosing: it answers get_accName, and
 // get_accDescription where it has one, and hands every other question to the standard object
 // that CreateStdAccessibleObject makes for the control, so role, state and location stay
-// those of an edit, a button or a label.
+// those of an edit, a button or a label. A live control's object also leads UI Automation to its
+// LiveSetting (live_region.h).
 //
 // COM interfaces have no virtual destructor: Release deletes the object as its own class.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
-class NamedAccessible final : public IAccessible, public IOleWindow {
+class NamedAccessible final : public IAccessible, public IOleWindow, public IServiceProvider {
 public:
     NamedAccessible(HWND control, ComPtr<IAccessible> standard, std::wstring name,
-                    std::wstring description)
+                    std::wstring description, bool live)
         : control_(control), standard_(std::move(standard)), name_(std::move(name)),
-          description_(std::move(description)) {}
+          description_(std::move(description)), live_(live) {}
 
     NamedAccessible(const NamedAccessible&) = delete;
     NamedAccessible& operator=(const NamedAccessible&) = delete;
 
-    // IUnknown, one identity for all three interfaces of IAccessible and for IOleWindow.
+    // IUnknown, one identity for all three interfaces of IAccessible, IOleWindow and
+    // IServiceProvider.
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID interfaceId, void** object) override {
         if (object == nullptr)
             return E_POINTER;
@@ -57,6 +61,8 @@ public:
             *object = static_cast<IAccessible*>(this);
         } else if (interfaceId == __uuidof(IOleWindow)) {
             *object = static_cast<IOleWindow*>(this);
+        } else if (interfaceId == __uuidof(IServiceProvider)) {
+            *object = static_cast<IServiceProvider*>(this);
         } else {
             *object = nullptr;
             return E_NOINTERFACE;
@@ -177,6 +183,21 @@ public:
     }
     HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
 
+    // IServiceProvider, by which UI Automation finds a live control's IAccessibleEx. The other
+    // controls have none, as before: UI Automation then reads them through MSAA alone.
+    HRESULT STDMETHODCALLTYPE QueryService(REFGUID service, REFIID interfaceId,
+                                           void** object) override {
+        if (object == nullptr)
+            return E_POINTER;
+        *object = nullptr;
+        if (!live_ || service != __uuidof(IAccessibleEx))
+            return E_NOINTERFACE;
+        const ComPtr<IAccessibleEx> region = PoliteLiveRegion(static_cast<IAccessible*>(this));
+        if (!region)
+            return E_OUTOFMEMORY;
+        return region->QueryInterface(interfaceId, object);
+    }
+
 private:
     // Only Release ends it.
     ~NamedAccessible() = default;
@@ -187,20 +208,21 @@ private:
     // Copies: a client may keep the object after the control is gone.
     std::wstring name_;
     std::wstring description_;
+    bool live_;
 };
 #pragma GCC diagnostic pop
 
 // Null when there is no standard object to wrap or no memory. An empty description leaves
 // the standard object's.
 ComPtr<IAccessible> NamedClientObject(HWND control, std::u16string_view name,
-                                      std::u16string_view description) {
+                                      std::u16string_view description, bool live) {
     ComPtr<IAccessible> standard;
     if (CreateStdAccessibleObject(control, OBJID_CLIENT, IID_PPV_ARGS(standard.GetAddressOf())) < 0)
         return nullptr;
     ComPtr<IAccessible> named;
     try {
         named.Attach(new NamedAccessible(control, std::move(standard), WideText(name),
-                                         WideText(description)));
+                                         WideText(description), live));
     } catch (const std::bad_alloc&) {
         // The control then answers as if it had no name.
     }
@@ -212,8 +234,8 @@ ComPtr<IAccessible> NamedClientObject(HWND control, std::u16string_view name,
 // E_NOTIMPL and leaves the control unnamed.
 class NamedControl final : public ControlSubclass {
 public:
-    NamedControl(std::u16string_view name, std::u16string_view description)
-        : name_(name), description_(description) {}
+    NamedControl(std::u16string_view name, std::u16string_view description, bool live)
+        : name_(name), description_(description), live_(live) {}
 
     ~NamedControl() override {
         // COM's stub holds the object for clients in other processes: cut them off, so the
@@ -227,7 +249,7 @@ public:
         if (message == WM_GETOBJECT &&
             static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
             if (!clientObject_)
-                clientObject_ = NamedClientObject(control, name_, description_);
+                clientObject_ = NamedClientObject(control, name_, description_, live_);
             if (clientObject_) {
                 const LRESULT answer =
                     LresultFromObject(__uuidof(IAccessible), wParam, clientObject_.Get());
@@ -241,6 +263,7 @@ public:
 private:
     std::u16string name_;
     std::u16string description_;
+    bool live_;
     // One object for every question, so clients can compare what they get; made when first
     // asked for.
     ComPtr<IAccessible> clientObject_;
@@ -248,9 +271,10 @@ private:
 
 } // namespace
 
-void AttachAccessibleName(HWND control, std::u16string_view name, std::u16string_view description) {
+void AttachAccessibleName(HWND control, std::u16string_view name, std::u16string_view description,
+                          bool live) {
     SubclassControl(control, kAccessibleNameSubclassId,
-                    std::make_unique<NamedControl>(name, description));
+                    std::make_unique<NamedControl>(name, description, live));
 }
 
 } // namespace orvante::win32

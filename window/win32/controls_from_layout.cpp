@@ -114,7 +114,7 @@ ControlHandles CreateControls(HWND parent) {
         if (child == nullptr)
             ThrowLastError("CreateWindowExW");
         controls[static_cast<std::size_t>(row.id)] = child;
-        AttachAccessibleName(child, row.accessibleName, row.tooltip);
+        AttachAccessibleName(child, row.accessibleName, row.tooltip, row.live);
         if (row.kind == ControlKind::TextBox)
             SendMessageW(child, EM_SETLIMITTEXT, 0, 0); // 0: as long as Windows allows
     }
