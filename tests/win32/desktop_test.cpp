@@ -1,5 +1,6 @@
 // What the desktop sees of the application: what a screen reader hears from each control,
-// asked the way it asks, through the MSAA client object of the control's window.
+// asked the way it asks, through the MSAA client object of the control's window, and what it is
+// told of each result.
 
 #include "tests/support/row_name.h"
 #include "tests/win32/frm_calc_fixture.h"
@@ -11,12 +12,16 @@
 #include <string>
 #include <uiautomationclient.h>
 #include <uiautomationcore.h>
+#include <vector>
 #include <wrl/client.h>
 
 namespace orvante::win32::test {
 namespace {
 
 using Microsoft::WRL::ComPtr;
+
+// Rows print as their names.
+using orvante::test::PrintTo;
 
 VARIANT Self() {
     VARIANT self{};
@@ -219,6 +224,202 @@ TEST_F(Win32DesktopClientObject, StillAnswersInTheClientsHandsAfterTheControlIsG
     EXPECT_EQ(object->get_accName(Self(), &name), S_OK);
     EXPECT_EQ(Taken(name), PrintableText(LayoutOf(ControlId::cmdAVG).accessibleName));
     object->Release();
+}
+
+// What a screen reader is told of a result, as it would be told: each live region event as a
+// WinEvent hook out of context receives it, with the value it then reads from the object, and
+// each UI Automation notification as the window raises it.
+struct HeardEvent {
+    HWND window;
+    LONG object;
+    LONG child;
+    std::string value;
+};
+
+struct ToldNotification {
+    HWND control;
+    int kind;
+    int processing;
+    std::string text;
+    std::string activity;
+};
+
+// Hook and notification procedures have no context of their own.
+std::vector<HeardEvent> liveRegionEvents;
+std::vector<ToldNotification> notifications;
+HWND hostProviderWindow = nullptr;
+HRESULT notificationAnswer = S_OK;
+
+void CALLBACK RecordLiveRegionEvent(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child,
+                                    DWORD, DWORD) {
+    HeardEvent heard{window, object, child, {}};
+    IAccessible* source = nullptr;
+    VARIANT sourceChild{};
+    if (AccessibleObjectFromEvent(window, static_cast<DWORD>(object), static_cast<DWORD>(child),
+                                  &source, &sourceChild) == S_OK) {
+        BSTR value = nullptr;
+        if (source->get_accValue(sourceChild, &value) == S_OK)
+            heard.value = Taken(value);
+        source->Release();
+    }
+    liveRegionEvents.push_back(heard);
+}
+
+// UI Automation's own provider for the window, so that the notification's one argument a test
+// cannot make up is real.
+HRESULT WINAPI RecordingHostProvider(HWND control, IRawElementProviderSimple** provider) {
+    hostProviderWindow = control;
+    const auto system = SystemUiaNotification().hostProviderFromHwnd;
+    if (system == nullptr) {
+        ADD_FAILURE() << "this system has no UiaHostProviderFromHwnd";
+        return E_NOTIMPL;
+    }
+    return system(control, provider);
+}
+
+HRESULT WINAPI RecordingNotification(IRawElementProviderSimple* provider, int kind, int processing,
+                                     BSTR text, BSTR activity) {
+    EXPECT_NE(provider, nullptr);
+    notifications.push_back(
+        {hostProviderWindow, kind, processing,
+         PrintableText(Utf16Text(std::wstring_view(text, SysStringLen(text)))),
+         PrintableText(Utf16Text(std::wstring_view(activity, SysStringLen(activity))))});
+    return notificationAnswer;
+}
+
+constexpr UiaNotification kNoNotification{};
+constexpr UiaNotification kRecordedNotification{RecordingHostProvider, RecordingNotification};
+
+// Listens from the test's construction to its end.
+class Listener {
+protected:
+    Listener() {
+        liveRegionEvents.clear();
+        notifications.clear();
+        hostProviderWindow = nullptr;
+        notificationAnswer = S_OK;
+        hook_ =
+            SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                            RecordLiveRegionEvent, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    }
+    ~Listener() {
+        if (hook_ != nullptr)
+            UnhookWinEvent(hook_);
+    }
+
+    HWINEVENTHOOK hook_ = nullptr;
+};
+
+// The numbers are typed key by key, so typing is heard in every row. A message box speaks for
+// itself: the rows that show one announce nothing for it.
+struct AnnouncementRow {
+    std::string_view name;
+    std::u16string_view num1;
+    std::u16string_view num2;
+    std::vector<ControlId> presses;
+    std::vector<std::string> announced;
+    std::size_t messages = 0;
+};
+
+const AnnouncementRow kAnnouncementRows[] = {
+    {"Addition", u"12", u"3", {ControlId::cmdPlus}, {"15"}},
+    {"SameButtonTwice", u"7", u"2", {ControlId::cmdMult, ControlId::cmdMult}, {"14", "14"}},
+    {"TwoOperations", u"7", u"2", {ControlId::cmdPlus, ControlId::cmdMinus}, {"9", "5"}},
+    {"TypingOnly", u"7", u"2", {}, {}},
+    // Clear empties both boxes, and two zeros say "error".
+    {"ClearAfterAResult", u"7", u"2", {ControlId::cmdPlus, ControlId::cmdClear}, {"9"}, 1},
+    {"DivisionByZero", u"5", u"0", {ControlId::cmdDiv}, {}, 1},
+    {"DivisionByZeroAfterAResult", u"5", u"0", {ControlId::cmdPlus, ControlId::cmdDiv}, {"5"}, 1},
+    {"ErrorFromTwoZeros", u"0", u"0", {}, {}, 1},
+};
+
+// Enters the row's numbers and presses its buttons.
+class Announcement : public Listener,
+                     public FrmCalcFixture,
+                     public ::testing::TestWithParam<AnnouncementRow> {
+protected:
+    explicit Announcement(const UiaNotification& uia) : FrmCalcFixture({}, uia) {}
+
+    void play(const AnnouncementRow& row) {
+        focus(ControlId::txtNum1);
+        for (const char16_t key : row.num1)
+            typeKey(key);
+        focus(ControlId::txtNum2);
+        for (const char16_t key : row.num2)
+            typeKey(key);
+        for (const ControlId button : row.presses)
+            click(button);
+        pump();
+        EXPECT_EQ(messages.shown.size(), row.messages);
+    }
+};
+
+// Windows before 10 version 1709, and Wine, have no notification.
+class ResultLiveRegionEvent : public Announcement {
+protected:
+    ResultLiveRegionEvent() : Announcement(kNoNotification) {}
+};
+
+TEST_P(ResultLiveRegionEvent, IsRaisedByTheResultBoxOnceForEachResult) {
+    const AnnouncementRow& row = GetParam();
+    ASSERT_NE(hook_, nullptr);
+    play(row);
+    std::vector<std::string> values;
+    for (const HeardEvent& heard : liveRegionEvents) {
+        EXPECT_EQ(heard.window, control(ControlId::txtResult));
+        EXPECT_EQ(heard.object, OBJID_CLIENT);
+        EXPECT_EQ(heard.child, CHILDID_SELF);
+        values.push_back(heard.value);
+    }
+    EXPECT_EQ(values, row.announced);
+}
+
+INSTANTIATE_TEST_SUITE_P(Win32Desktop, ResultLiveRegionEvent,
+                         ::testing::ValuesIn(kAnnouncementRows), orvante::test::RowName{});
+
+class ResultNotification : public Announcement {
+protected:
+    ResultNotification() : Announcement(kRecordedNotification) {}
+};
+
+TEST_P(ResultNotification, CarriesEachResultOnceInsteadOfTheLiveRegionEvent) {
+    constexpr int kActionCompleted = 2; // NotificationKind_ActionCompleted in the SDK
+    constexpr int kMostRecent = 3;      // NotificationProcessing_MostRecent
+    const AnnouncementRow& row = GetParam();
+    ASSERT_NE(hook_, nullptr);
+    play(row);
+    std::vector<std::string> texts;
+    for (const ToldNotification& told : notifications) {
+        EXPECT_EQ(told.control, control(ControlId::txtResult));
+        EXPECT_EQ(told.kind, kActionCompleted);
+        EXPECT_EQ(told.processing, kMostRecent);
+        EXPECT_FALSE(told.activity.empty());
+        EXPECT_EQ(told.activity, notifications.front().activity) << "one activity for results";
+        texts.push_back(told.text);
+    }
+    EXPECT_EQ(texts, row.announced);
+    EXPECT_TRUE(liveRegionEvents.empty()) << "a result would be heard twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(Win32Desktop, ResultNotification, ::testing::ValuesIn(kAnnouncementRows),
+                         orvante::test::RowName{});
+
+class Win32DesktopRefusedNotification : public Listener,
+                                        public FrmCalcFixture,
+                                        public ::testing::Test {
+protected:
+    Win32DesktopRefusedNotification() : FrmCalcFixture({}, kRecordedNotification) {}
+};
+
+TEST_F(Win32DesktopRefusedNotification, LeavesTheResultToTheLiveRegionEvent) {
+    ASSERT_NE(hook_, nullptr);
+    notificationAnswer = E_NOTIMPL;
+    paste(ControlId::txtNum1, u"12");
+    paste(ControlId::txtNum2, u"3");
+    click(ControlId::cmdPlus);
+    ASSERT_EQ(liveRegionEvents.size(), 1u);
+    EXPECT_EQ(liveRegionEvents.front().window, control(ControlId::txtResult));
+    EXPECT_EQ(liveRegionEvents.front().value, "15");
 }
 
 } // namespace

@@ -14,10 +14,10 @@ constexpr LPARAM kAltHeld = LPARAM{1} << 29;
 
 } // namespace
 
-FrmCalcFixture::FrmCalcFixture(MessagePresenter presenter)
-    : frmCalc(std::make_unique<SpiedWindow>(GetModuleHandleW(nullptr),
-                                            presenter ? std::move(presenter)
-                                                      : MessagePresenter(std::ref(messages)))) {
+FrmCalcFixture::FrmCalcFixture(MessagePresenter presenter, const UiaNotification& uia)
+    : frmCalc(std::make_unique<SpiedWindow>(
+          GetModuleHandleW(nullptr),
+          presenter ? std::move(presenter) : MessagePresenter(std::ref(messages)), uia)) {
     mainWindow = frmCalc->handle();
     frmCalc->show(SW_SHOWNORMAL);
     pump();

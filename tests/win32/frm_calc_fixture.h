@@ -48,7 +48,9 @@ public:
 class FrmCalcFixture {
 protected:
     // Messages go to the recorder below unless a test hands the window another presenter.
-    explicit FrmCalcFixture(MessagePresenter presenter = {});
+    // Results are announced through this system's UI Automation unless a test hands another.
+    explicit FrmCalcFixture(MessagePresenter presenter = {},
+                            const UiaNotification& uia = SystemUiaNotification());
     ~FrmCalcFixture();
 
     HWND control(ControlId id) const { return frmCalc->control(id); }

@@ -21,8 +21,9 @@ constexpr DWORD kWindowExStyle = WS_EX_CONTROLPARENT;
 
 } // namespace
 
-Win32CalculatorWindow::Win32CalculatorWindow(HINSTANCE instance, MessagePresenter presenter)
-    : presenter_(std::move(presenter)) {
+Win32CalculatorWindow::Win32CalculatorWindow(HINSTANCE instance, MessagePresenter presenter,
+                                             const UiaNotification& uia)
+    : presenter_(std::move(presenter)), uia_(uia) {
     const INITCOMMONCONTROLSEX commonControls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&commonControls);
     RegisterWindowClass(instance, kWindowClassName, WindowProcedure);
@@ -81,9 +82,8 @@ void Win32CalculatorWindow::presentMessage(std::u16string_view title, std::u16st
     presenter_(window_, title, message);
 }
 
-void Win32CalculatorWindow::announce(Box box, std::u16string_view /*text*/) {
-    if (const HWND edit = control(ControlOf(box)); edit != nullptr)
-        NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, edit, OBJID_CLIENT, CHILDID_SELF);
+void Win32CalculatorWindow::announce(Box box, std::u16string_view text) {
+    AnnounceNewText(control(ControlOf(box)), text, uia_);
 }
 
 std::u16string Win32CalculatorWindow::decimalSeparator() const {

@@ -10,6 +10,7 @@
 #include "window/win32/colours_and_fonts.h"
 #include "window/win32/controls_from_layout.h"
 #include "window/win32/message_box.h"
+#include "window/win32/text_announcement.h"
 #include "window/win32/win32_api.h"
 
 #include <memory>
@@ -19,8 +20,10 @@ namespace orvante::win32 {
 
 class Win32CalculatorWindow : public CalculatorWindow {
 public:
-    // Creates the window hidden; throws std::system_error when Windows refuses.
-    explicit Win32CalculatorWindow(HINSTANCE instance, MessagePresenter presenter = ShowMessageBox);
+    // Creates the window hidden; throws std::system_error when Windows refuses. Results are
+    // announced through uia where it can.
+    explicit Win32CalculatorWindow(HINSTANCE instance, MessagePresenter presenter = ShowMessageBox,
+                                   const UiaNotification& uia = SystemUiaNotification());
     ~Win32CalculatorWindow() override;
 
     Win32CalculatorWindow(const Win32CalculatorWindow&) = delete;
@@ -58,6 +61,7 @@ private:
     std::optional<ControlId> controlOf(HWND child) const;
 
     MessagePresenter presenter_;
+    UiaNotification uia_;
     HWND window_ = nullptr;
     HWND tooltip_ = nullptr;
     ControlHandles controls_{};
