@@ -14,7 +14,7 @@ constexpr LPARAM kAltHeld = LPARAM{1} << 29;
 
 } // namespace
 
-FrmCalcFixture::FrmCalcFixture(MessagePresenter presenter, const UiaNotification& uia)
+FrmCalcFixture::FrmCalcFixture(MessagePresenter presenter, std::optional<UiaNotification> uia)
     : frmCalc(std::make_unique<SpiedWindow>(
           GetModuleHandleW(nullptr),
           presenter ? std::move(presenter) : MessagePresenter(std::ref(messages)), uia)) {

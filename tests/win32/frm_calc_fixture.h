@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -50,7 +51,7 @@ protected:
     // Messages go to the recorder below unless a test hands the window another presenter.
     // Results are announced through this system's UI Automation unless a test hands another.
     explicit FrmCalcFixture(MessagePresenter presenter = {},
-                            const UiaNotification& uia = SystemUiaNotification());
+                            std::optional<UiaNotification> uia = std::nullopt);
     ~FrmCalcFixture();
 
     HWND control(ControlId id) const { return frmCalc->control(id); }

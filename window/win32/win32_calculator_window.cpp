@@ -22,7 +22,7 @@ constexpr DWORD kWindowExStyle = WS_EX_CONTROLPARENT;
 } // namespace
 
 Win32CalculatorWindow::Win32CalculatorWindow(HINSTANCE instance, MessagePresenter presenter,
-                                             const UiaNotification& uia)
+                                             std::optional<UiaNotification> uia)
     : presenter_(std::move(presenter)), uia_(uia) {
     const INITCOMMONCONTROLSEX commonControls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&commonControls);
@@ -83,7 +83,7 @@ void Win32CalculatorWindow::presentMessage(std::u16string_view title, std::u16st
 }
 
 void Win32CalculatorWindow::announce(Box box, std::u16string_view text) {
-    AnnounceNewText(control(ControlOf(box)), text, uia_);
+    AnnounceNewText(control(ControlOf(box)), text, uia_ ? *uia_ : SystemUiaNotification());
 }
 
 std::u16string Win32CalculatorWindow::decimalSeparator() const {

@@ -21,9 +21,10 @@ namespace orvante::win32 {
 class Win32CalculatorWindow : public CalculatorWindow {
 public:
     // Creates the window hidden; throws std::system_error when Windows refuses. Results are
-    // announced through uia where it can.
+    // announced through uia, by default this system's, looked up at the first result so that
+    // start-up does not pay for loading UI Automation.
     explicit Win32CalculatorWindow(HINSTANCE instance, MessagePresenter presenter = ShowMessageBox,
-                                   const UiaNotification& uia = SystemUiaNotification());
+                                   std::optional<UiaNotification> uia = std::nullopt);
     ~Win32CalculatorWindow() override;
 
     Win32CalculatorWindow(const Win32CalculatorWindow&) = delete;
@@ -61,7 +62,7 @@ private:
     std::optional<ControlId> controlOf(HWND child) const;
 
     MessagePresenter presenter_;
-    UiaNotification uia_;
+    std::optional<UiaNotification> uia_;
     HWND window_ = nullptr;
     HWND tooltip_ = nullptr;
     ControlHandles controls_{};
