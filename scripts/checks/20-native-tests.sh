@@ -5,8 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib/apt-packages.sh
-scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${POWER_REFERENCE_PACKAGES[@]}" "${QT_PACKAGES[@]}" "${WAYLAND_TEST_PACKAGES[@]}" \
-    "${SCREEN_READER_TEST_PACKAGES[@]}"
+scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${POWER_REFERENCE_PACKAGES[@]}" "${QT_PACKAGES[@]}" "${WAYLAND_TEST_PACKAGES[@]}" "${SCREEN_READER_TEST_PACKAGES[@]}"
 
 CTEST_PARALLEL_LEVEL="$(nproc)" cmake --workflow --preset dev
 

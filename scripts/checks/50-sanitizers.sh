@@ -5,7 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib/apt-packages.sh
 # The asan preset builds the Qt window and its tests like the dev preset does.
-scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${QT_PACKAGES[@]}" "${WAYLAND_TEST_PACKAGES[@]}" \
-    "${SCREEN_READER_TEST_PACKAGES[@]}"
+scripts/install-deps.sh "${CORE_PACKAGES[@]}" "${QT_PACKAGES[@]}" "${WAYLAND_TEST_PACKAGES[@]}" "${SCREEN_READER_TEST_PACKAGES[@]}"
 
 CTEST_PARALLEL_LEVEL="$(nproc)" cmake --workflow --preset asan
