@@ -138,6 +138,39 @@ private Q_SLOTS:
         QVERIFY(shown.messages().isEmpty());
     }
 
+    // A click is a left press and its release inside the box: another button, or a press
+    // dragged out of the box and released there, is no click, and the caret stays in the box
+    // the press gave it to.
+    void onlyALeftClickCompletedInTheResultBoxIsAClick_data() {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<bool>("releasedInside");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("left click") << Qt::LeftButton << true << ControlName(ControlId::txtNum1);
+        QTest::newRow("middle click")
+            << Qt::MiddleButton << true << ControlName(ControlId::txtResult);
+        QTest::newRow("left press released outside")
+            << Qt::LeftButton << false << ControlName(ControlId::txtResult);
+    }
+
+    void onlyALeftClickCompletedInTheResultBoxIsAClick() {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(bool, releasedInside);
+        QFETCH(QString, focus);
+        ShownWindow shown;
+        QLineEdit& result = shown.box(ControlId::txtResult);
+        result.setText(QStringLiteral("42"));
+        shown.box(ControlId::txtNum2).setFocus();
+
+        const QPoint inside = result.rect().center();
+        const QPoint outside(result.width() + 20, inside.y());
+        QTest::mousePress(&result, button, Qt::NoModifier, inside);
+        QTest::mouseMove(&result, releasedInside ? inside : outside);
+        QTest::mouseRelease(&result, button, Qt::NoModifier, releasedInside ? inside : outside);
+
+        QCOMPARE(ShownWindow::focusName(), focus);
+        QCOMPARE(result.text(), QStringLiteral("42"));
+    }
+
     void theResultBoxTakesNoTypedInputButTheFocusByTab() {
         ShownWindow shown;
         QLineEdit& result = shown.box(ControlId::txtResult);
