@@ -3,7 +3,7 @@
 // huge power. A keypress takes milliseconds; the goals are 20 us and 1 ms.
 
 #include "calc/failure.h"
-#include "calc/power.h"
+#include "calc/power/power.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

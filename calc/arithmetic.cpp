@@ -1,7 +1,7 @@
 #include "calc/arithmetic.h"
 
 #include "calc/failure.h"
-#include "calc/power.h"
+#include "calc/power/power.h"
 
 #include <cmath>
 

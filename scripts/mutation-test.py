@@ -4,7 +4,7 @@ each built and run against the fast core suite. A mutant that still passes every
 a survivor: either a row is missing, or the mutant is equivalent (no input tells it apart),
 and then it belongs in docs/mutation-testing.md with the reason.
 
-    scripts/mutation-test.py [FILE...]     # default: calc/*.cpp and window/*.cpp
+    scripts/mutation-test.py [FILE...]     # default: calc/, calc/power/ and window/*.cpp
     scripts/mutation-test.py --list        # only print the mutants
 
 The committed tree (or with --working-tree, the tracked and new files as they are now) is
@@ -25,7 +25,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 EQUIVALENTS = ROOT / "docs" / "mutation-testing.md"
-DEFAULT_GLOBS = ["calc/*.cpp", "window/*.cpp"]
+DEFAULT_GLOBS = ["calc/*.cpp", "calc/power/*.cpp", "window/*.cpp"]
 
 # Binary operators stand between spaces in this code base (clang-format), which keeps template
 # brackets and shifts out of the relational swaps.

@@ -2,8 +2,8 @@
 // x·x, √x, 1/x, x itself, and the powers of two, over seeded random bases on every build.
 
 #include "calc/arithmetic.h"
-#include "calc/power.h"
-#include "tests/support/power_outcome.h"
+#include "calc/power/power.h"
+#include "tests/power/power_outcome.h"
 
 #include <bit>
 #include <cmath>

@@ -3,7 +3,7 @@
 //   power_pairs COUNT SEED PAIRS
 
 #include "tests/power/power_draws.h"
-#include "tests/support/power_outcome.h"
+#include "tests/power/power_outcome.h"
 
 #include <charconv>
 #include <cstdint>

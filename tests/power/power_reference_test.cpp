@@ -3,7 +3,7 @@
 // the kinds draw in all (1,000,000 by default), ORVANTE_POWER_SEED their seed; the seed is
 // printed, and the same seed draws the same pairs again.
 
-#include "calc/power.h"
+#include "calc/power/power.h"
 #include "tests/power/power_draws.h"
 #include "tests/power/reference_power.h"
 

@@ -5,7 +5,7 @@
 
 #include "calc/arithmetic.h"
 #include "calc/prepare_process.h"
-#include "tests/support/power_outcome.h"
+#include "tests/power/power_outcome.h"
 
 #include <bit>
 #include <charconv>

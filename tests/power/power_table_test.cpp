@@ -5,7 +5,7 @@
 
 #include "calc/arithmetic.h"
 #include "calc/failure.h"
-#include "tests/support/power_outcome.h"
+#include "tests/power/power_outcome.h"
 
 #include <bit>
 #include <cmath>
@@ -25,11 +25,11 @@ struct PowerRow {
 };
 
 constexpr PowerRow kHalfwayRows[] = {
-#include "tests/support/halfway_power_rows.inc"
+#include "tests/power/halfway_power_rows.inc"
 };
 
 constexpr PowerRow kExactRows[] = {
-#include "tests/support/exact_power_rows.inc"
+#include "tests/power/exact_power_rows.inc"
 };
 
 // Rows Power gets wrong; the first few are listed.

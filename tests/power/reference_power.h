@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/power_outcome.h"
+#include "tests/power/power_outcome.h"
 
 namespace orvante::test {
 

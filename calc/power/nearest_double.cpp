@@ -1,4 +1,4 @@
-#include "calc/nearest_double.h"
+#include "calc/power/nearest_double.h"
 
 #include <algorithm>
 #include <bit>

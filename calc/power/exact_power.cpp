@@ -1,7 +1,7 @@
-#include "calc/exact_power.h"
+#include "calc/power/exact_power.h"
 
-#include "calc/nearest_double.h"
-#include "calc/odd_and_twos.h"
+#include "calc/power/nearest_double.h"
+#include "calc/power/odd_and_twos.h"
 
 #include <cmath>
 #include <cstdint>

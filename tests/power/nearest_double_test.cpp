@@ -2,8 +2,9 @@
 // bit: ties to even, the subnormal range, and the carries into the next binade, into the
 // normal range and past the largest double.
 
-#include "calc/big_natural.h"
-#include "calc/nearest_double.h"
+#include "calc/power/big_natural.h"
+#include "calc/power/nearest_double.h"
+#include "tests/power/natural_of_bits.h"
 #include "tests/support/row_name.h"
 
 #include <bit>
@@ -15,6 +16,7 @@
 namespace orvante {
 namespace {
 
+using test::Bits;
 using test::PrintTo;
 
 struct NearestCase {
@@ -23,13 +25,6 @@ struct NearestCase {
     std::int64_t scale;
     double nearest;
 };
-
-BigNatural Bits(std::initializer_list<std::size_t> positions) {
-    BigNatural value;
-    for (const std::size_t position : positions)
-        value.setBit(position);
-    return value;
-}
 
 class NearestDoubleRounding : public ::testing::TestWithParam<NearestCase> {};
 

@@ -1,8 +1,8 @@
-#include "calc/power_approximation.h"
+#include "calc/power/power_approximation.h"
 
-#include "calc/big_natural.h"
-#include "calc/nearest_double.h"
-#include "calc/odd_and_twos.h"
+#include "calc/power/big_natural.h"
+#include "calc/power/nearest_double.h"
+#include "calc/power/odd_and_twos.h"
 
 #include <bit>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "calc/power.h"
+#include "calc/power/power.h"
 
-#include "calc/exact_power.h"
 #include "calc/failure.h"
-#include "calc/power_approximation.h"
+#include "calc/power/exact_power.h"
+#include "calc/power/power_approximation.h"
 
 #include <cmath>
 #include <cstddef>

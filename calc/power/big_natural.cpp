@@ -1,4 +1,4 @@
-#include "calc/big_natural.h"
+#include "calc/power/big_natural.h"
 
 #include <algorithm>
 #include <bit>

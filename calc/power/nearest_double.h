@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/big_natural.h"
+#include "calc/power/big_natural.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "calc/odd_and_twos.h"
+#include "calc/power/odd_and_twos.h"
 
 #include <bit>
 #include <cmath>

@@ -1,29 +1,18 @@
 // The natural numbers the correctly rounded power computes with: carries and borrows that run
 // across limbs, shifts that cross limb boundaries, and the bit queries rounding relies on.
 
-#include "calc/big_natural.h"
+#include "calc/power/big_natural.h"
+#include "tests/power/natural_of_bits.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
-#include <ostream>
 
 namespace orvante {
-
-// Failures show the value's size and its lowest 64 bits rather than its bytes.
-void PrintTo(const BigNatural& value, std::ostream* out) {
-    *out << value.bitLength() << "-bit natural ending in 0x" << std::hex << value.low64();
-}
-
 namespace {
 
-constexpr std::uint64_t kAllOnes = ~std::uint64_t{0};
+using test::Bits;
 
-BigNatural Bits(std::initializer_list<std::size_t> positions) {
-    BigNatural value;
-    for (const std::size_t position : positions)
-        value.setBit(position);
-    return value;
-}
+constexpr std::uint64_t kAllOnes = ~std::uint64_t{0};
 
 TEST(BigNatural, ZeroHasNoBits) {
     const BigNatural zero;
