@@ -123,12 +123,13 @@ ReducedByLn2 ReductionByLn2(const Bounded& t, const SeriesSum& ln2, std::size_t 
     const double guess = DoubleFromFixedPoint(t.value.magnitude, F) / std::numbers::ln2;
     auto k = static_cast<std::int64_t>(std::floor(t.value.negative ? -guess : guess));
     SignedNatural r = t.value + SignedNatural{Times(ln2.value, Magnitude(k)), k >= 0};
-    const BigNatural one = BigNatural::PowerOfTwo(F);
+    // The guess errs by far less than one either way, but it may land on either side of a
+    // whole number: each loop runs at most once.
     while (r.negative && !r.magnitude.isZero()) {
         --k;
         r = r + SignedNatural{ln2.value, false};
     }
-    while (r.magnitude >= one) {
+    while (r.magnitude >= ln2.value) {
         ++k;
         r = r + SignedNatural{ln2.value, true};
     }
@@ -152,9 +153,9 @@ SeriesSum ExponentialOf(const BigNatural& r, std::size_t F) {
 std::optional<double> NearestOfInterval(const ReducedByLn2& reduced, const SeriesSum& exponential,
                                         std::size_t F, std::size_t inflationBits) {
     // With rho = reduced.errorUnits, e^(r + rho) <= e^r (1 + 2 rho) and
-    // e^(r - rho) >= e^r (1 - rho), for e^r < 3 and rho < 2^-24.
-    const BigNatural below = Times(reduced.errorUnits, 3) << inflationBits;
-    const BigNatural above = (BigNatural(exponential.errorUnits) + Times(reduced.errorUnits, 6))
+    // e^(r - rho) >= e^r (1 - rho), for e^r < 2 (r < ln 2) and rho < 2^-24.
+    const BigNatural below = Times(reduced.errorUnits, 2) << inflationBits;
+    const BigNatural above = (BigNatural(exponential.errorUnits) + Times(reduced.errorUnits, 4))
                              << inflationBits;
     const BigNatural limit = BigNatural::PowerOfTwo(F - 24);
     if (below >= limit || above >= limit)

@@ -53,7 +53,7 @@ SeriesSum Ln2(std::size_t F);
 Bounded ExponentTimesLogarithm(double exponent, const Bounded& logSignificand, std::int64_t E,
                                const SeriesSum& ln2);
 
-// "t = k ln 2 + r", with r in [0, 1).
+// "t = k ln 2 + r", with r in [0, ln 2).
 struct ReducedByLn2 {
     std::int64_t k;
     BigNatural r;

@@ -174,5 +174,19 @@ TEST(PowerBelowAPowerOfTwo, TakesBackAnExponentGuessedTooHigh) {
         EXPECT_EQ(Power(0x1.fffffffffffffp+0, row.n), row.expected) << "(2 - 2^-52)^" << row.n;
 }
 
+// And just above one, where the estimate rounds down to the whole number below, so the first
+// guess at the binary exponent is one too low and must be put back. (2^e (1 + 2^−52))^n =
+// 2^(e·n) (1 + n·2^−52) within far less than half an ulp.
+TEST(PowerAboveAPowerOfTwo, PutsBackAnExponentGuessedTooLow) {
+    struct Row {
+        double x;
+        int n;
+        double expected;
+    };
+    for (const Row row : {Row{0x1.0000000000001p-17, 3, 0x1.0000000000003p-51},
+                          Row{0x1.0000000000001p-19, 13, 0x1.000000000000dp-247}})
+        EXPECT_EQ(Power(row.x, row.n), row.expected) << test::Described(row.x) << "^" << row.n;
+}
+
 } // namespace
 } // namespace orvante
