@@ -19,8 +19,11 @@ constexpr std::uint64_t kLargestExactExponent = 34;
 // 2^53 < 3^64.
 constexpr std::int64_t kDeepestRoot = 5;
 // |twos| of any double is at most 1074 < 2^11, so a power of two raised to an exponent of
-// 2^12 or more lies beyond every double's range.
+// 2^12 or more lies beyond every double's range,
 constexpr double kPowerOfTwoExponentLimit = 4096;
+// and 2^k divides a nonzero twos only for k <= 10: (2^-1024)^(1075/1024) = 2^-1075, the tie
+// below the smallest subnormal, takes the deepest root.
+constexpr std::int64_t kDeepestRootOfTwo = 10;
 
 std::optional<std::uint64_t> PowerBelowLimit(std::uint64_t base, std::uint64_t exponent) {
     std::uint64_t power = 1;
@@ -41,7 +44,7 @@ std::optional<std::uint64_t> ExactSquareRoot(std::uint64_t square) {
     return root;
 }
 
-double PowerOfTwo(std::int64_t twos) {
+double TwoToThe(std::int64_t twos) {
     return NearestDouble(BigNatural(1), twos);
 }
 
@@ -55,7 +58,8 @@ std::optional<double> ExactPower(double magnitude, double exponent) {
     if (base == 1) { // magnitude = 2^baseTwos, so the power is 2^(baseTwos × exponent)
         if (baseTwos == 0)
             return 1.0;
-        if (oddTwos < 0 && (oddTwos < -11 || baseTwos % (std::int64_t{1} << -oddTwos) != 0))
+        if (oddTwos < 0 &&
+            (-oddTwos > kDeepestRootOfTwo || baseTwos % (std::int64_t{1} << -oddTwos) != 0))
             return std::nullopt; // 2 to a power that is not whole: irrational
         const bool growing = (baseTwos > 0) != negative;
         if (std::fabs(exponent) >= kPowerOfTwoExponentLimit)
@@ -63,7 +67,7 @@ std::optional<double> ExactPower(double magnitude, double exponent) {
         const auto whole = static_cast<std::int64_t>(odd);
         const std::int64_t twos = oddTwos >= 0 ? baseTwos * (whole << oddTwos)
                                                : baseTwos / (std::int64_t{1} << -oddTwos) * whole;
-        return PowerOfTwo(negative ? -twos : twos);
+        return TwoToThe(negative ? -twos : twos);
     }
     if (negative)
         return std::nullopt; // 1 / (odd base)^n is no dyadic fraction

@@ -57,6 +57,13 @@ TEST(PowerTable, ExactPowersAndTheRulesHold) {
     EXPECT_EQ(WrongRows(kExactRows), 0);
 }
 
+// 2^(e·y) is a tie only at 2^-1075, below the smallest subnormal, and the deepest root of two
+// that reaches it is the 1024th: it must be found exact, for no interval decides a tie.
+TEST(PowerTable, TheDeepestRootOfTwoGivesTheTieBelowTheSubnormals) {
+    EXPECT_EQ(test::OutcomeOf([] { return Power(0x1p-1024, 1075.0 / 1024); }), PowerOutcome(0.0));
+    EXPECT_EQ(test::OutcomeOf([] { return Power(0x1p-430, 2.5); }), PowerOutcome(0.0));
+}
+
 // The tables themselves: enough ties, subnormal ones among them, each on an even significand.
 TEST(PowerTable, HoldsTiesOfEveryRange) {
     EXPECT_GE(std::size(kHalfwayRows), 20'000u);
