@@ -3,7 +3,7 @@
 // huge power. A keypress takes milliseconds; the goals are 20 us and 1 ms.
 
 #include "calc/failure.h"
-#include "calc/power/power.h"
+#include "calc/power/power_search.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -33,7 +33,7 @@ std::vector<std::pair<double, double>> RandomPairs() {
 double CallMicroseconds(double x, double y, const orvante::PowerSearch& search) {
     const auto start = Clock::now();
     try {
-        benchmark::DoNotOptimize(orvante::Power(x, y, search));
+        benchmark::DoNotOptimize(orvante::PowerBySearch(x, y, search));
     } catch (const orvante::Failure&) {
     }
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
@@ -64,7 +64,7 @@ BENCHMARK(PowerRandomPairs)->Unit(benchmark::kMillisecond);
 void PowerSlowestPath(benchmark::State& state) {
     const std::vector<std::pair<double, double>> pairs = {
         {1 + 0x1p-52, 0x1p61 + 0x1p10}, {1 - 0x1p-53, -0x1.fffffffffffffp61}, {0.7, 1999.5}};
-    MedianOverPairs(state, pairs, orvante::PowerSearch{1024, 0, nullptr});
+    MedianOverPairs(state, pairs, orvante::PowerSearch{1024, 0});
 }
 BENCHMARK(PowerSlowestPath)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,6 @@
 #include "calc/arithmetic.h"
 
 #include "calc/failure.h"
-#include "calc/power/power.h"
 
 #include <cmath>
 
@@ -24,10 +23,6 @@ double Quotient(double a, double b) {
     if (b == 0.0 && a != 0.0)
         throw Failure(FailureKind::DivisionByZero);
     return a / b;
-}
-
-double Power(double base, double exponent) {
-    return Power(base, exponent, PowerSearch{});
 }
 
 double Average(double a, double b) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/power/power.h" // Power, correctly rounded
+
 namespace orvante {
 
 // The operations' formulas, in double arithmetic. Each throws Failure for a failure of its own
@@ -10,7 +12,6 @@ double Sum(double a, double b);
 double Difference(double a, double b);
 double Product(double a, double b);
 double Quotient(double a, double b);
-double Power(double base, double exponent);
 double Average(double a, double b);
 
 } // namespace orvante

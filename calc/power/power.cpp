@@ -3,6 +3,7 @@
 #include "calc/failure.h"
 #include "calc/power/exact_power.h"
 #include "calc/power/power_approximation.h"
+#include "calc/power/power_search.h"
 
 #include <cmath>
 #include <cstddef>
@@ -34,41 +35,42 @@ std::size_t FractionBits(std::size_t precisionBits, double exponent) {
     return precisionBits + static_cast<std::size_t>(exponentBits) + 32;
 }
 
-double MagnitudeOfPower(double magnitude, double exponent, const PowerSearch& search) {
+SearchedPower MagnitudeOfPower(double magnitude, double exponent, const PowerSearch& search) {
     if (magnitude == 0.0)
-        return 0.0;
+        return {0.0, 0};
     if (const auto exact = ExactPower(magnitude, exponent))
-        return *exact;
+        return {*exact, 0};
     if (const auto beyond = BeyondRange(magnitude, exponent))
-        return *beyond;
+        return {*beyond, 0};
     // Never a tie nor a double now, so some precision decides it (docs/power.md, "Why the
     // search ends").
     for (auto bits = static_cast<std::size_t>(search.firstPrecisionBits);; bits *= 2) {
         const auto nearest = NearestPowerAt(magnitude, exponent, FractionBits(bits, exponent),
                                             static_cast<std::size_t>(search.boundInflationBits));
-        if (nearest) {
-            if (search.decidingPrecisionBits)
-                *search.decidingPrecisionBits = static_cast<int>(bits);
-            return *nearest;
-        }
+        if (nearest)
+            return {*nearest, static_cast<int>(bits)};
     }
 }
 
 } // namespace
 
-double Power(double base, double exponent, const PowerSearch& search) {
+SearchedPower PowerBySearch(double base, double exponent, const PowerSearch& search) {
     if (base == 0.0 && exponent < 0.0)
         throw Failure(FailureKind::DivisionByZero);
     if (base < 0.0 && std::trunc(exponent) != exponent)
         throw Failure(FailureKind::InvalidArgument);
-    if (search.decidingPrecisionBits)
-        *search.decidingPrecisionBits = 0;
     if (exponent == 0.0)
-        return 1.0;
-    const double magnitude = MagnitudeOfPower(std::fabs(base), exponent, search);
-    if (std::isinf(magnitude))
+        return {1.0, 0};
+    SearchedPower power = MagnitudeOfPower(std::fabs(base), exponent, search);
+    if (std::isinf(power.value))
         throw Failure(FailureKind::Overflow);
-    return std::signbit(base) && IsOddWhole(exponent) ? -magnitude : magnitude;
+    if (std::signbit(base) && IsOddWhole(exponent))
+        power.value = -power.value;
+    return power;
+}
+
+double Power(double base, double exponent) {
+    return PowerBySearch(base, exponent, PowerSearch{}).value;
 }
 
 } // namespace orvante

@@ -2,7 +2,7 @@
 // x·x, √x, 1/x, x itself, and the powers of two, over seeded random bases on every build.
 
 #include "calc/arithmetic.h"
-#include "calc/power/power.h"
+#include "calc/power/power_search.h"
 #include "tests/power/power_outcome.h"
 
 #include <bit>
@@ -143,22 +143,21 @@ TEST(RootOfPerfectOddPart, WithTwosTheDegreeDoesNotDivideIsTheRoundedRoot) {
 // An exact power needs no round at all.
 TEST(PowerSearchRounds, ALaterRoundDecidesAsTheFirstWould) {
     std::mt19937_64 random(kSeed);
-    int deciding = -1;
     PowerSearch wide;
     wide.boundInflationBits = 200;
-    wide.decidingPrecisionBits = &deciding;
     int checked = 0;
     while (checked < 200) {
         const double x = std::fabs(RandomBase(random));
         if (x == 0)
             continue;
         ++checked;
-        EXPECT_EQ(test::OutcomeOf([&] { return Power(x, 0.5, wide); }), Rounded(SquareRoot(x)))
-            << test::Described(x) << "^0.5";
-        EXPECT_EQ(deciding, 256) << test::Described(x) << "^0.5";
+        const SearchedPower root = PowerBySearch(x, 0.5, wide);
+        EXPECT_EQ(PowerOutcome(root.value), Rounded(SquareRoot(x))) << test::Described(x) << "^0.5";
+        EXPECT_EQ(root.decidingPrecisionBits, 256) << test::Described(x) << "^0.5";
     }
-    EXPECT_EQ(Power(3, 4, wide), 81);
-    EXPECT_EQ(deciding, 0);
+    const SearchedPower exact = PowerBySearch(3, 4, wide);
+    EXPECT_EQ(exact.value, 81);
+    EXPECT_EQ(exact.decidingPrecisionBits, 0);
 }
 
 // Powers just below a power of two, where the double estimate of y·log2|x| rounds up to the

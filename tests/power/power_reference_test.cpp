@@ -3,7 +3,7 @@
 // the kinds draw in all (1,000,000 by default), ORVANTE_POWER_SEED their seed; the seed is
 // printed, and the same seed draws the same pairs again.
 
-#include "calc/power/power.h"
+#include "calc/power/power_search.h"
 #include "tests/power/power_draws.h"
 #include "tests/power/reference_power.h"
 
@@ -65,15 +65,18 @@ std::ostream& operator<<(std::ostream& out, const Tally& tally) {
     return out;
 }
 
-Tally CompareWithReference(Draw draw, std::uint64_t pairs, std::uint64_t seed, PowerSearch search) {
+Tally CompareWithReference(Draw draw, std::uint64_t pairs, std::uint64_t seed,
+                           const PowerSearch& search) {
     Tally tally;
     std::mt19937_64 random(test::DrawSeed(seed, draw));
-    int deciding = -1;
-    search.decidingPrecisionBits = &deciding;
     for (std::uint64_t i = 0; i < pairs; ++i) {
         const PowerPair pair = test::DrawPair(draw, random);
-        deciding = -1;
-        const PowerOutcome power = test::OutcomeOf([&] { return Power(pair.x, pair.y, search); });
+        int deciding = -1;
+        const PowerOutcome power = test::OutcomeOf([&] {
+            const SearchedPower searched = PowerBySearch(pair.x, pair.y, search);
+            deciding = searched.decidingPrecisionBits;
+            return searched.value;
+        });
         const PowerOutcome reference = test::ReferencePower(pair.x, pair.y);
         ++tally.pairs;
         if (!power.failure)
@@ -120,7 +123,7 @@ TEST_P(PowerMatchesReference, OnEveryDrawnPair) {
     std::cout << test::DrawName(GetParam()) << ", seed " << seed << ": " << tally << "\n";
     EXPECT_EQ(tally.pairs, pairs);
     EXPECT_EQ(tally.mismatches, 0u) << "seed " << seed;
-    ExpectRoundsFrom(tally, PowerSearch{}.firstPrecisionBits);
+    ExpectRoundsFrom(tally, kFirstPrecisionBits);
 }
 
 INSTANTIATE_TEST_SUITE_P(Draws, PowerMatchesReference, ::testing::ValuesIn(test::kDraws),
