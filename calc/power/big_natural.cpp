@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <stdexcept>
 
 namespace orvante {
 namespace {
@@ -84,6 +85,9 @@ BigNatural& BigNatural::operator+=(const BigNatural& other) {
 }
 
 BigNatural& BigNatural::operator-=(const BigNatural& other) {
+    // A natural has no negative to give; the interval's arithmetic keeps signs apart instead.
+    if (*this < other)
+        throw std::logic_error("BigNatural: a larger number subtracted");
     std::uint64_t borrow = 0;
     for (std::size_t i = 0; i < limbs_.size(); ++i) {
         const std::uint64_t subtrahend = (i < other.limbs_.size() ? other.limbs_[i] : 0U) + borrow;

@@ -27,7 +27,7 @@ public:
     void setBit(std::size_t index);
 
     BigNatural& operator+=(const BigNatural& other);
-    // Requires other <= *this.
+    // Throws std::logic_error when other > *this.
     BigNatural& operator-=(const BigNatural& other);
     BigNatural& operator<<=(std::size_t bits);
     BigNatural& operator>>=(std::size_t bits);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace orvante {
 namespace {
@@ -64,6 +65,14 @@ TEST(BigNatural, CarriesAndBorrowsAcrossLimbs) {
     BigNatural shorter = Bits({0, 64}); // the carry runs on past the shorter addend
     shorter += BigNatural(kAllOnes);
     EXPECT_EQ(shorter, Bits({65}));
+}
+
+// A difference below zero has no natural to wrap to; it is refused, the value left as it was.
+TEST(BigNatural, RefusesToSubtractALargerNumber) {
+    BigNatural value = Bits({64});
+    EXPECT_THROW(value -= Bits({64, 0}), std::logic_error);
+    EXPECT_THROW(value -= Bits({65}), std::logic_error);
+    EXPECT_EQ(value, Bits({64}));
 }
 
 TEST(BigNatural, ShiftsAcrossLimbBoundaries) {
