@@ -10,16 +10,7 @@ struct SignedNatural {
     bool negative = false;
 };
 
-inline SignedNatural operator+(SignedNatural a, const SignedNatural& b) {
-    if (a.negative == b.negative) {
-        a.magnitude += b.magnitude;
-        return a;
-    }
-    if (a.magnitude >= b.magnitude) {
-        a.magnitude -= b.magnitude;
-        return a;
-    }
-    return {b.magnitude - a.magnitude, b.negative};
-}
+// Exact: a sum of opposite signs subtracts the smaller magnitude from the larger.
+SignedNatural operator+(SignedNatural a, const SignedNatural& b);
 
 } // namespace orvante
