@@ -102,6 +102,11 @@ PowerPair InRange(Random& random) {
     return {x, y};
 }
 
+PowerPair SmallExponent(Random& random) {
+    const double y = std::ldexp(1 + Uniform(random), -static_cast<int>(Between(random, 1, 40)));
+    return {WithExponent(random, -1000, 1000), Coin(random) ? -y : y};
+}
+
 } // namespace
 
 std::string_view DrawName(Draw draw) {
@@ -120,6 +125,8 @@ std::string_view DrawName(Draw draw) {
         return "NearRangeEnds";
     case Draw::NegativeBase:
         return "NegativeBase";
+    case Draw::SmallExponent:
+        return "SmallExponent";
     }
     return "Unknown";
 }
@@ -142,6 +149,8 @@ PowerPair DrawPair(Draw draw, Random& random) {
         return NearRangeEnds(random);
     case Draw::NegativeBase:
         return NegativeBase(random);
+    case Draw::SmallExponent:
+        return SmallExponent(random);
     }
     return {1, 1};
 }

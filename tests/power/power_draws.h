@@ -17,11 +17,13 @@ enum class Draw {
     SmallWholeBase, // a base from -20 to 20, whole, halved and arbitrary exponents
     NearRangeEnds,  // powers within a hair of 2^1024, 2^-1022, 2^-1074 and 2^-1075
     NegativeBase,   // a negative base with a whole exponent, odd and even, some past 2^53
+    SmallExponent,  // a positive base of any size, an exponent from 2^-40 to 1 in size, where
+                    // the rounding of t = y ln x's last shift is most of its error
 };
 
 inline constexpr std::array kDraws = {
-    Draw::AnyBits,        Draw::InRange,       Draw::NearOne,     Draw::WholeExponent,
-    Draw::SmallWholeBase, Draw::NearRangeEnds, Draw::NegativeBase};
+    Draw::AnyBits,        Draw::InRange,       Draw::NearOne,      Draw::WholeExponent,
+    Draw::SmallWholeBase, Draw::NearRangeEnds, Draw::NegativeBase, Draw::SmallExponent};
 
 std::string_view DrawName(Draw draw);
 
