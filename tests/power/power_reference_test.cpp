@@ -6,11 +6,9 @@
 #include "calc/power/power_search.h"
 #include "tests/power/power_draws.h"
 #include "tests/power/reference_power.h"
+#include "tests/power/reference_run.h"
 
-#include <charconv>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <map>
@@ -24,32 +22,11 @@ using test::Draw;
 using test::PowerOutcome;
 using test::PowerPair;
 
-constexpr std::uint64_t kDefaultPairs = 1'000'000;
-constexpr std::uint64_t kDefaultSeed = 20261213;
+using test::Seed;
+using test::TotalPairs;
+
 // Mismatches beyond these are counted, not listed.
 constexpr int kListedMismatches = 20;
-
-std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
-    const char* text = std::getenv(name);
-    if (text == nullptr || *text == '\0')
-        return fallback;
-    std::uint64_t value = 0;
-    const char* end = text + std::strlen(text);
-    const auto [stop, error] = std::from_chars(text, end, value);
-    if (error != std::errc{} || stop != end) {
-        std::cerr << name << " is not a whole number: " << text << "\n";
-        std::exit(2);
-    }
-    return value;
-}
-
-std::uint64_t Seed() {
-    return FromEnvironment("ORVANTE_POWER_SEED", kDefaultSeed);
-}
-
-std::uint64_t TotalPairs() {
-    return FromEnvironment("ORVANTE_POWER_PAIRS", kDefaultPairs);
-}
 
 // How one run went: pairs compared, mismatches, and which round decided each value.
 struct Tally {
@@ -190,6 +167,37 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ForcedSearch>& search) {
         return std::string(search.param.name);
     });
+
+// The search started at 26 bits, where a round works with about 58 fraction bits and its
+// interval is about as wide as the doubles' spacing: a bound a little narrower than the truth
+// there gives wrong results, where at 128 bits it would take a power within about 2^-88 of a
+// rounding boundary. Every result must still match, from whichever round decides it.
+constexpr int kLowPrecisionBits = 26;
+// Draws one pair for every this many of ORVANTE_POWER_PAIRS, of each kind.
+constexpr std::uint64_t kLowPrecisionShare = 25;
+
+class PowerFromALowPrecision : public ::testing::TestWithParam<Draw> {};
+
+TEST_P(PowerFromALowPrecision, StillMatchesReference) {
+    const std::uint64_t seed = Seed();
+    const std::uint64_t pairs = (TotalPairs() + kLowPrecisionShare - 1) / kLowPrecisionShare;
+    ASSERT_GT(pairs, 0u) << "ORVANTE_POWER_PAIRS asks for no pairs";
+
+    PowerSearch low;
+    low.firstPrecisionBits = kLowPrecisionBits;
+    // Another stream than the default run's for the same kind.
+    const Tally tally = CompareWithReference(GetParam(), pairs, seed + kLowPrecisionBits, low);
+    std::cout << "first round of " << kLowPrecisionBits << " bits, " << test::DrawName(GetParam())
+              << ", seed " << seed << ": " << tally << "\n";
+    EXPECT_EQ(tally.pairs, pairs);
+    EXPECT_EQ(tally.mismatches, 0u) << "seed " << seed;
+    ExpectRoundsFrom(tally, kLowPrecisionBits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, PowerFromALowPrecision, ::testing::ValuesIn(test::kDraws),
+                         [](const ::testing::TestParamInfo<Draw>& draw) {
+                             return std::string(test::DrawName(draw.param));
+                         });
 
 } // namespace
 } // namespace orvante
