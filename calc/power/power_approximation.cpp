@@ -159,7 +159,7 @@ std::optional<double> NearestOfInterval(const ReducedByLn2& reduced, const Serie
                              << inflationBits;
     const BigNatural limit = BigNatural::PowerOfTwo(F - 24);
     if (below >= limit || above >= limit)
-        return std::nullopt; // the bound is too wide to mean anything yet
+        return std::nullopt; // the radii hold only while rho is small: the next round
     const std::int64_t scale = reduced.k - static_cast<std::int64_t>(F);
     const double low = NearestDouble(exponential.value - below, scale);
     const double high = NearestDouble(exponential.value + above, scale);
