@@ -73,7 +73,9 @@ TEST(AtanhArgument, IsShortOfSByLessThanAUnit) {
             const BigNatural denominator(reduced.P + kOne);
             const bool floorOfQuotient = s.magnitude * denominator <= numerator &&
                                          numerator < (s.magnitude + BigNatural(1)) * denominator;
-            if ((!floorOfQuotient || s.negative != below) && ++wrong <= 10)
+            // A zero's sign is never read.
+            const bool sign = s.magnitude.isZero() || s.negative == below;
+            if ((!floorOfQuotient || !sign) && ++wrong <= 10)
                 ADD_FAILURE() << "P = 0x" << std::hex << reduced.P << std::dec << ", F = " << F
                               << ": s is " << ::testing::PrintToString(s.magnitude)
                               << (s.negative ? ", negative" : "");
