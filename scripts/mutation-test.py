@@ -1,21 +1,31 @@
 #!/usr/bin/env python3
-"""Mutation testing of the core: one-token mutants of calc/ and of the window model's rules,
-each built and run against the fast core suite. A mutant that still passes every core test is
-a survivor: either a row is missing, or the mutant is equivalent (no input tells it apart),
-and then it belongs in docs/mutation-testing.md with the reason.
+"""Mutation testing: one-token mutants of a scope's files, each built and run against the
+suites that guard them. A mutant that still passes every one of them is a survivor: either a
+check is missing, or the mutant is equivalent (no input tells it apart), and then it belongs in
+docs/mutation-testing.md with the reason.
 
-    scripts/mutation-test.py [FILE...]     # default: calc/, calc/power/ and window/*.cpp
-    scripts/mutation-test.py --list        # only print the mutants
+    scripts/mutation-test.py [FILE...]          # scope core: calc/, calc/power/, window/*.cpp
+    scripts/mutation-test.py --scope qt         # window/qt/ against the Qt suites and monkey
+    scripts/mutation-test.py --scope win32      # window/win32/ against its suites under wine64
+    scripts/mutation-test.py --scope headers    # the window headers that hold logic, all three
+    scripts/mutation-test.py --sample 100 --seed 7 --scope win32   # a seeded sample
+    scripts/mutation-test.py --list             # only print the mutants
+
+Scopes core, qt and headers need Qt for the last two; win32 and headers need MinGW-w64 and
+wine64, and start a private Xvfb and Wine prefix of their own.
 
 The committed tree (or with --working-tree, the tracked and new files as they are now) is
-copied into a temporary folder and built there, optimised, with libstdc++'s bounds checks and
-without Qt, so the working tree and its builds are never touched. Each mutant rebuilds only its own file and the core test
-program; a build error skips the mutant, and a core run that fails (it stops at the first
-failing test), crashes or outlasts its time limit kills it. Exits 1 when a survivor is not
-listed as equivalent.
+copied into a temporary folder and built there, optimised, with libstdc++'s bounds checks, so
+the working tree and its builds are never touched. Each mutant rebuilds what its file feeds; a
+build error skips the mutant, and a suite that fails (each stops at its first failure),
+crashes or outlasts its time limit kills it. Exits 1 when a survivor is not listed as
+equivalent.
 """
 
 import argparse
+import os
+import random
+import shutil
 import re
 import subprocess
 import sys
@@ -25,7 +35,30 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 EQUIVALENTS = ROOT / "docs" / "mutation-testing.md"
-DEFAULT_GLOBS = ["calc/*.cpp", "calc/power/*.cpp", "window/*.cpp"]
+
+# A stage is one build tree and the suites run in it: (build folder, configure arguments, build
+# targets or None for all, test commands). A mutant is killed when any stage's tests fail.
+OPTIMISED = ["-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release", "-DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS",
+             "-DORVANTE_BUILD_BENCHMARKS=OFF"]
+CORE_STAGE = ("build", OPTIMISED + ["-DORVANTE_QT_FRONTEND=OFF"], ["orvante_core_tests"],
+              [["build/tests/orvante_core_tests", "--gtest_brief=1", "--gtest_fail_fast"]])
+# The Qt window's suites and its monkey; the screen reader's and Wayland's need sessions of
+# their own and stay out.
+QT_STAGE = ("build-qt", OPTIMISED, None,
+            [["build-qt/tests/orvante_core_tests", "--gtest_brief=1", "--gtest_fail_fast"],
+             ["ctest", "--test-dir", "build-qt", "--stop-on-failure", "-j2", "-R",
+              r"^(qt|monkey)\.", "-E", r"^qt\.(screen_reader|wayland)$"]])
+WIN32_STAGE = ("build-win32", ["-G", "Ninja", "-DCMAKE_BUILD_TYPE=Debug",
+                               "-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake"],
+               None, [["ctest", "--test-dir", "build-win32", "--stop-on-failure", "-j2", "-R",
+                       r"^(win32\.gui|monkey\.win32)"]])
+SCOPES = {
+    "core": (["calc/*.cpp", "calc/power/*.cpp", "window/*.cpp"], [CORE_STAGE]),
+    "qt": (["window/qt/*.cpp"], [QT_STAGE]),
+    "win32": (["window/win32/*.cpp"], [WIN32_STAGE]),
+    "headers": (["window/twips.h", "window/control_id.h", "window/control_of_box.h",
+                 "window/ole_color.h"], [QT_STAGE, WIN32_STAGE]),
+}
 
 # Binary operators stand between spaces in this code base (clang-format), which keeps template
 # brackets and shifts out of the relational swaps.
@@ -87,36 +120,80 @@ def code_only(line, in_block_comment):
 
 
 def mutants_of(path):
-    """Every mutant of one file: (line number, column, original, replacement, operator)."""
+    """Every mutant of one file: (line number, column, original, replacement, operator,
+    occurrence), the occurrence counting the same original token on its line from 1, so that
+    two equal tokens on one line are two mutants with two keys."""
     found = []
     in_block = False
     for number, line in enumerate(path.read_text().splitlines(), start=1):
         code, in_block = code_only(line, in_block)
         if code.lstrip().startswith("#"):
             continue
+        on_line = []
         for operator, pattern, replacements in SWAPS:
             for match in pattern.finditer(code):
-                for replacement in replacements:
-                    found.append((number, match.start(), match.group(0), replacement, operator))
+                on_line += [(match.start(), match.group(0), r, operator) for r in replacements]
         for match in INTEGER.finditer(code):
             value = int(match.group(1))
             for changed in (value + 1, value - 1):
                 if changed >= 0:
-                    found.append((number, match.start(1), match.group(1), str(changed), "plus-minus-one"))
+                    on_line.append((match.start(1), match.group(1), str(changed),
+                                    "plus-minus-one"))
+        for column, original, replacement, operator in sorted(on_line):
+            occurrence = 1 + len({c for c, o, _, _ in on_line if o == original and c < column})
+            found.append((number, column, original, replacement, operator, occurrence))
     return found
 
 
 def listed_equivalents():
-    """(file, stripped line, original, replacement) of the table rows in the equivalents page."""
+    """(file, stripped line, original, occurrence, replacement) of the table rows in the
+    equivalents page. A change is written `&&` → `||`, or `&&` #2 → `||` for the second `&&`
+    of its line; without a number it is the first."""
     listed = set()
     if not EQUIVALENTS.exists():
         return listed
-    row = re.compile(r"^\| `([^`]+)` \| `(.+)` \| `([^`]+)` → `([^`]+)` \|")
+    row = re.compile(r"^\| `([^`]+)` \| `(.+)` \| `([^`]+)`(?: #(\d+))? → `([^`]+)` \|")
     for line in EQUIVALENTS.read_text().splitlines():
         match = row.match(line)
         if match:
-            listed.add(tuple(group.replace("\\|", "|") for group in match.groups()))
+            file, text, original, occurrence, replacement = match.groups()
+            listed.add((file, text.replace("\\|", "|"), original.replace("\\|", "|"),
+                        int(occurrence or 1), replacement.replace("\\|", "|")))
     return listed
+
+
+def change_text(original, occurrence, replacement):
+    number = f" #{occurrence}" if occurrence > 1 else ""
+    return f"`{original}`{number} → `{replacement}`"
+
+
+class PrivateWine:
+    """An Xvfb display and a Wine prefix with its session, for the Win32 suites' stage."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.xvfb = None
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                      "1024x768x24", "-nolisten", "tcp"],
+                                     pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as display:
+            os.environ["DISPLAY"] = ":" + display.readline().strip()
+        prefix = str(Path(self.folder) / "wine-prefix")
+        os.environ["WINEPREFIX"] = os.environ["ORVANTE_WINEPREFIX"] = prefix
+        subprocess.run([str(ROOT / "scripts/wine/wine-prefix.sh"), prefix, "--session"],
+                       check=True)
+        return self
+
+    def __exit__(self, *exc):
+        subprocess.run(["wineserver", "-k"], stderr=subprocess.DEVNULL)
+        if self.xvfb is not None:
+            self.xvfb.kill()
+            self.xvfb.wait()
+        return False
 
 
 def run(command, cwd, timeout=None):
@@ -145,87 +222,127 @@ def copy_tree(destination, working_tree):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("files", nargs="*", help="sources to mutate, relative to the project")
+    parser.add_argument("--scope", choices=sorted(SCOPES), default="core",
+                        help="which files, and the suites that guard them")
+    parser.add_argument("--sample", type=int, help="test this many mutants, drawn by --seed")
+    parser.add_argument("--seed", type=int, default=1, help="the sample's seed")
+    parser.add_argument("--line", action="append", default=[], metavar="FILE:LINE",
+                        help="only the mutants of this line (repeatable)")
     parser.add_argument("--list", action="store_true", help="print the mutants and stop")
     parser.add_argument("--working-tree", action="store_true",
                         help="mutate the files as they are now, not as committed")
     args = parser.parse_args()
 
-    files = args.files or sorted(str(p.relative_to(ROOT)) for g in DEFAULT_GLOBS for p in ROOT.glob(g))
+    globs, stages = SCOPES[args.scope]
+    files = args.files or sorted(str(p.relative_to(ROOT)) for g in globs for p in ROOT.glob(g))
+    mutants = [(f, *m) for f in files for m in mutants_of(ROOT / f)]
+    if args.line:
+        mutants = [m for m in mutants if f"{m[0]}:{m[1]}" in args.line]
+    if args.sample is not None and args.sample < len(mutants):
+        mutants = sorted(random.Random(args.seed).sample(mutants, args.sample))
     if args.list:
-        mutants = [(f, *m) for f in files for m in mutants_of(ROOT / f)]
-        for file, number, column, original, replacement, operator in mutants:
-            print(f"{file}:{number}:{column + 1}: {operator}: {original} -> {replacement}")
+        for file, number, column, original, replacement, operator, occurrence in mutants:
+            print(f"{file}:{number}:{column + 1}: {operator}: {change_text(original, occurrence, replacement)}")
         print(f"{len(mutants)} mutants")
         return 0
+    if not mutants:
+        sys.exit("mutation-test: no mutants: nothing to test is a failure")
 
     start = time.monotonic()
     with tempfile.TemporaryDirectory(prefix="orvante-mutants.") as work:
         tree = Path(work) / "tree"
         tree.mkdir()
         copy_tree(tree, args.working_tree)
-        mutants = [(f, *m) for f in files for m in mutants_of(tree / f)]
-        if not mutants:
-            sys.exit("mutation-test: no mutants: nothing to test is a failure")
-        build = tree / "build"
-        # With libstdc++'s checked indexing, a mutant that reads past a string or a vector
-        # aborts instead of reading whatever lies there.
-        configure = run(["cmake", "-S", ".", "-B", "build", "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
-                         "-DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS", "-DORVANTE_QT_FRONTEND=OFF",
-                         "-DORVANTE_BUILD_BENCHMARKS=OFF"], tree)
+        wine = PrivateWine(work) if WIN32_STAGE in stages else None
+        if wine is not None:
+            wine.__enter__()
+        try:
+            return run_mutants(tree, stages, mutants, args, start)
+        finally:
+            if wine is not None:
+                wine.__exit__(None, None, None)
+
+
+def build_commands(stage):
+    folder, _, targets, _ = stage
+    command = ["cmake", "--build", folder]
+    return command + (["--target", *targets] if targets else [])
+
+
+def run_mutants(tree, stages, mutants, args, start):
+    limits = []
+    for stage in stages:
+        folder, configure_arguments, _, tests = stage
+        configure = run(["cmake", "-S", ".", "-B", folder, *configure_arguments], tree)
         if configure.returncode != 0:
             sys.exit(configure.stdout)
-        build_command = ["cmake", "--build", "build", "--target", "orvante_core_tests"]
-        tests = [str(build / "tests" / "orvante_core_tests"), "--gtest_brief=1", "--gtest_fail_fast"]
-        for step in (build_command, tests):
-            step_start = time.monotonic()
-            result = run(step, tree)
+        if run(build_commands(stage), tree).returncode != 0:
+            sys.exit(f"mutation-test: the unmutated tree does not build in {folder}")
+        stage_start = time.monotonic()
+        for test in tests:
+            result = run(test, tree)
             if result.returncode != 0:
                 sys.exit("mutation-test: the unmutated tree fails:\n" + result.stdout[-4000:])
         # A mutant that loops is killed once it takes far longer than the unmutated run.
-        limit = max(30.0, 10 * (time.monotonic() - step_start))
-        print(f"mutation-test: {len(mutants)} mutants, {limit:.0f} s for each core run", flush=True)
+        limits.append(max(30.0, 10 * (time.monotonic() - stage_start)))
+    scope = f"scope {args.scope}" + (f", a sample of {len(mutants)} drawn by seed {args.seed}"
+                                     if args.sample is not None else "")
+    print(f"mutation-test: {scope}: {len(mutants)} mutants, "
+          f"{', '.join(f'{limit:.0f}' for limit in limits)} s for each run of the suites",
+          flush=True)
 
-        listed = listed_equivalents()
-        killed = survived = uncompiled = 0
-        unlisted = []
-        for index, (file, number, column, original, replacement, operator) in enumerate(mutants, 1):
-            if index % 25 == 0:
-                print(f"... {index}/{len(mutants)} mutants, {time.monotonic() - start:.0f} s",
-                      flush=True)
-            source = tree / file
-            text = source.read_text()
-            lines = text.splitlines(keepends=True)
-            line = lines[number - 1]
-            lines[number - 1] = line[:column] + replacement + line[column + len(original):]
-            source.write_text("".join(lines))
-            try:
-                if run(build_command, tree).returncode != 0:
-                    uncompiled += 1
-                    continue
+    listed = listed_equivalents()
+    killed = survived = uncompiled = 0
+    unlisted = []
+    for index, (file, number, column, original, replacement, operator, occurrence) in enumerate(
+            mutants, 1):
+        if index % 25 == 0:
+            print(f"... {index}/{len(mutants)} mutants, {time.monotonic() - start:.0f} s",
+                  flush=True)
+        source = tree / file
+        text = source.read_text()
+        lines = text.splitlines(keepends=True)
+        line = lines[number - 1]
+        lines[number - 1] = line[:column] + replacement + line[column + len(original):]
+        source.write_text("".join(lines))
+        try:
+            outcome = "survived"
+            for stage, limit in zip(stages, limits):
+                if run(build_commands(stage), tree).returncode != 0:
+                    outcome = "uncompiled"
+                    break
                 try:
-                    passed = run(tests, tree, timeout=limit).returncode == 0
+                    passed = all(run(test, tree, timeout=limit).returncode == 0
+                                 for test in stage[3])
                 except subprocess.TimeoutExpired:
                     passed = False
                 if not passed:
-                    killed += 1
-                    continue
-                survived += 1
-                key = (file, line.strip(), original, replacement)
-                where = f"{file}:{number}: {operator}: {original} -> {replacement}: {line.strip()}"
-                if key in listed:
-                    print(f"survivor (listed as equivalent) {where}", flush=True)
-                else:
-                    unlisted.append(where)
-                    print(f"SURVIVOR {where}", flush=True)
-            finally:
-                source.write_text(text)
+                    outcome = "killed"
+                    break
+            if outcome == "uncompiled":
+                uncompiled += 1
+                continue
+            if outcome == "killed":
+                killed += 1
+                continue
+            survived += 1
+            key = (file, line.strip(), original, occurrence, replacement)
+            where = (f"{file}:{number}: {operator}: {change_text(original, occurrence, replacement)}"
+                     f": {line.strip()}")
+            if key in listed:
+                print(f"survivor (listed as equivalent) {where}", flush=True)
+            else:
+                unlisted.append(where)
+                print(f"SURVIVOR {where}", flush=True)
+        finally:
+            source.write_text(text)
 
     compiled = killed + survived
     score = 100.0 * killed / compiled if compiled else 0.0
     minutes = (time.monotonic() - start) / 60
     print(f"{len(mutants)} mutants: {uncompiled} did not compile, {killed} killed, "
           f"{survived} survived ({survived - len(unlisted)} listed as equivalent); "
-          f"{minutes:.1f} min")
+          f"{minutes:.1f} min, {60 * minutes / len(mutants):.0f} s a mutant")
     print(f"score: {killed}/{compiled} = {score:.1f}%")
     return 1 if unlisted else 0
 
