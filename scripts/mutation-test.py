@@ -2,7 +2,8 @@
 """Mutation testing: one-token mutants of a scope's files, each built and run against the
 suites that guard them. A mutant that still passes every one of them is a survivor: either a
 check is missing, or the mutant is equivalent (no input tells it apart), and then it belongs in
-docs/mutation-testing.md with the reason.
+docs/mutation-testing.md with the reason. A survivor only a real Windows tells apart (Wine
+behaves otherwise) is listed there too, in its own section, and counted apart.
 
     scripts/mutation-test.py [FILE...]          # scope core: calc/, calc/power/, window/*.cpp
     scripts/mutation-test.py --scope qt         # window/qt/ against the Qt suites and monkey
@@ -63,14 +64,14 @@ SCOPES = {
 # Binary operators stand between spaces in this code base (clang-format), which keeps template
 # brackets and shifts out of the relational swaps.
 SWAPS = [
-    ("relational", re.compile(r"(?<= )<(?= )"), ["<="]),
-    ("relational", re.compile(r"(?<= )<=(?= )"), ["<"]),
-    ("relational", re.compile(r"(?<= )>(?= )"), [">="]),
-    ("relational", re.compile(r"(?<= )>=(?= )"), [">"]),
-    ("equality", re.compile(r"(?<= )==(?= )"), ["!="]),
-    ("equality", re.compile(r"(?<= )!=(?= )"), ["=="]),
-    ("logical", re.compile(r"(?<= )&&(?= )"), ["||"]),
-    ("logical", re.compile(r"(?<= )\|\|(?= )"), ["&&"]),
+    ("relational", re.compile(r"(?<= )<(?= |$)"), ["<="]),
+    ("relational", re.compile(r"(?<= )<=(?= |$)"), ["<"]),
+    ("relational", re.compile(r"(?<= )>(?= |$)"), [">="]),
+    ("relational", re.compile(r"(?<= )>=(?= |$)"), [">"]),
+    ("equality", re.compile(r"(?<= )==(?= |$)"), ["!="]),
+    ("equality", re.compile(r"(?<= )!=(?= |$)"), ["=="]),
+    ("logical", re.compile(r"(?<= )&&(?= |$)"), ["||"]),
+    ("logical", re.compile(r"(?<= )\|\|(?= |$)"), ["&&"]),
     ("boolean", re.compile(r"\btrue\b"), ["false"]),
     ("boolean", re.compile(r"\bfalse\b"), ["true"]),
     ("increment", re.compile(r"\+\+"), ["--"]),
@@ -145,20 +146,29 @@ def mutants_of(path):
     return found
 
 
-def listed_equivalents():
-    """(file, stripped line, original, occurrence, replacement) of the table rows in the
-    equivalents page. A change is written `&&` → `||`, or `&&` #2 → `||` for the second `&&`
-    of its line; without a number it is the first."""
-    listed = set()
+# Survivors listed under this heading change what a user of Windows would see, but only in a
+# way Wine does not reproduce; they are reported apart from the equivalents.
+WINDOWS_ONLY_HEADING = "## Left for Windows"
+
+
+def listed_survivors():
+    """{(file, stripped line, original, occurrence, replacement): kind} of the table rows in
+    the equivalents page, kind "equivalent" or "left for Windows" by the section the row stands
+    in. A change is written `&&` → `||`, or `&&` #2 → `||` for the second `&&` of its line;
+    without a number it is the first."""
+    listed = {}
     if not EQUIVALENTS.exists():
         return listed
     row = re.compile(r"^\| `([^`]+)` \| `(.+)` \| `([^`]+)`(?: #(\d+))? → `([^`]+)` \|")
+    kind = "equivalent"
     for line in EQUIVALENTS.read_text().splitlines():
+        if line.startswith("## "):
+            kind = "left for Windows" if line.strip() == WINDOWS_ONLY_HEADING else "equivalent"
         match = row.match(line)
         if match:
             file, text, original, occurrence, replacement = match.groups()
-            listed.add((file, text.replace("\\|", "|"), original.replace("\\|", "|"),
-                        int(occurrence or 1), replacement.replace("\\|", "|")))
+            listed[(file, text.replace("\\|", "|"), original.replace("\\|", "|"),
+                    int(occurrence or 1), replacement.replace("\\|", "|"))] = kind
     return listed
 
 
@@ -291,8 +301,8 @@ def run_mutants(tree, stages, mutants, args, start):
           f"{', '.join(f'{limit:.0f}' for limit in limits)} s for each run of the suites",
           flush=True)
 
-    listed = listed_equivalents()
-    killed = survived = uncompiled = 0
+    listed = listed_survivors()
+    killed = survived = uncompiled = windows_only = 0
     unlisted = []
     for index, (file, number, column, original, replacement, operator, occurrence) in enumerate(
             mutants, 1):
@@ -330,7 +340,8 @@ def run_mutants(tree, stages, mutants, args, start):
             where = (f"{file}:{number}: {operator}: {change_text(original, occurrence, replacement)}"
                      f": {line.strip()}")
             if key in listed:
-                print(f"survivor (listed as equivalent) {where}", flush=True)
+                windows_only += listed[key] == "left for Windows"
+                print(f"survivor (listed as {listed[key]}) {where}", flush=True)
             else:
                 unlisted.append(where)
                 print(f"SURVIVOR {where}", flush=True)
@@ -341,7 +352,8 @@ def run_mutants(tree, stages, mutants, args, start):
     score = 100.0 * killed / compiled if compiled else 0.0
     minutes = (time.monotonic() - start) / 60
     print(f"{len(mutants)} mutants: {uncompiled} did not compile, {killed} killed, "
-          f"{survived} survived ({survived - len(unlisted)} listed as equivalent); "
+          f"{survived} survived ({survived - len(unlisted) - windows_only} listed as "
+          f"equivalent, {windows_only} as left for Windows); "
           f"{minutes:.1f} min, {60 * minutes / len(mutants):.0f} s a mutant")
     print(f"score: {killed}/{compiled} = {score:.1f}%")
     return 1 if unlisted else 0
