@@ -219,6 +219,38 @@ private Q_SLOTS:
         scheme.setColor(QPalette::ButtonText, QColor(7, 8, 9));
         QCOMPARE(ColourFromOle(ole, scheme), colour);
     }
+
+    // Each of Windows' system colour indices that Qt has a role for, in a scheme where every
+    // role has a colour of its own.
+    void systemColoursResolveToTheirRoles_data() {
+        QTest::addColumn<quint32>("ole");
+        QTest::addColumn<QPalette::ColorRole>("role");
+        QTest::newRow("COLOR_MENU") << quint32{0x80000004} << QPalette::Window;
+        QTest::newRow("COLOR_WINDOW") << quint32{0x80000005} << QPalette::Base;
+        QTest::newRow("COLOR_WINDOWFRAME") << quint32{0x80000006} << QPalette::Shadow;
+        QTest::newRow("COLOR_MENUTEXT") << quint32{0x80000007} << QPalette::WindowText;
+        QTest::newRow("COLOR_WINDOWTEXT") << quint32{0x80000008} << QPalette::Text;
+        QTest::newRow("COLOR_HIGHLIGHT") << quint32{0x8000000D} << QPalette::Highlight;
+        QTest::newRow("COLOR_HIGHLIGHTTEXT") << quint32{0x8000000E} << QPalette::HighlightedText;
+        QTest::newRow("COLOR_BTNFACE") << quint32{0x8000000F} << QPalette::Button;
+        QTest::newRow("COLOR_BTNSHADOW") << quint32{0x80000010} << QPalette::Dark;
+        QTest::newRow("COLOR_BTNTEXT") << quint32{0x80000012} << QPalette::ButtonText;
+        QTest::newRow("COLOR_BTNHIGHLIGHT") << quint32{0x80000014} << QPalette::Light;
+        QTest::newRow("COLOR_3DDKSHADOW") << quint32{0x80000015} << QPalette::Shadow;
+        QTest::newRow("COLOR_3DLIGHT") << quint32{0x80000016} << QPalette::Midlight;
+        QTest::newRow("COLOR_INFOTEXT") << quint32{0x80000017} << QPalette::ToolTipText;
+        QTest::newRow("COLOR_INFOBK") << quint32{0x80000018} << QPalette::ToolTipBase;
+    }
+    void systemColoursResolveToTheirRoles() {
+        QFETCH(quint32, ole);
+        QFETCH(QPalette::ColorRole, role);
+        QPalette scheme;
+        for (int each = 0; each < QPalette::NColorRoles; ++each) {
+            if (each != QPalette::NoRole)
+                scheme.setColor(static_cast<QPalette::ColorRole>(each), QColor(each, 100, 200));
+        }
+        QCOMPARE(ColourFromOle(ole, scheme), QColor(role, 100, 200));
+    }
 };
 
 } // namespace
