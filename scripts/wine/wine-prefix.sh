@@ -36,6 +36,14 @@ create() {
     # which saves a process start (about a minute for a 32-bit one under qemu).
     printf '\n[Software\\\\Wine\\\\X11 Driver] %s\n"Managed"="N"\n' "$(date +%s)" \
         >>"$WINEPREFIX/user.reg"
+    # No debugger: a program that crashes then ends at once with the fault's code, and Wine's
+    # one-line report on stderr. winedbg would show a crash dialog that no one closes on a
+    # headless display, and without its dialog it sometimes lets the program exit with 0.
+    local key
+    for key in 'Software\\Microsoft' 'Software\\Wow6432Node\\Microsoft'; do
+        printf '\n[%s\\\\Windows NT\\\\CurrentVersion\\\\AeDebug] %s\n"Debugger"=""\n' \
+            "$key" "$(date +%s)" >>"$WINEPREFIX/system.reg"
+    done
 }
 
 # One server for every program that follows, its services started before anything is timed;
