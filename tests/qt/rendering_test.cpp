@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <optional>
+
 namespace orvante::qt::test {
 namespace {
 
@@ -218,6 +220,22 @@ private Q_SLOTS:
         scheme.setColor(QPalette::HighlightedText, QColor(4, 5, 6));
         scheme.setColor(QPalette::ButtonText, QColor(7, 8, 9));
         QCOMPARE(ColourFromOle(ole, scheme), colour);
+    }
+
+    // A row with a background and no text colour, or the other way round, gets the one it has.
+    void aRowWithOneColourGetsIt_data() {
+        QTest::addColumn<bool>("background");
+        QTest::newRow("background only") << true;
+        QTest::newRow("text colour only") << false;
+    }
+    void aRowWithOneColourGetsIt() {
+        QFETCH(bool, background);
+        ControlLayout row = LayoutOf(ControlId::lblBCalc);
+        row.background = background ? std::optional<OleColor>(0x000000FF) : std::nullopt;
+        row.foreground = background ? std::nullopt : std::optional<OleColor>(0x000000FF);
+        QLabel label;
+        ApplyControlColours(label, row, StandardScheme());
+        QCOMPARE(label.palette().color(background ? QPalette::Window : QPalette::WindowText), kRed);
     }
 
     // Each of Windows' system colour indices that Qt has a role for, in a scheme where every
