@@ -62,6 +62,32 @@ private Q_SLOTS:
         }
     }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Before Qt 6.8 a result is told by a notification that appears, named after it. Telling it
+    // leaves every control its own role, in this window and in any made after it.
+    void aResultAppearsAsANotificationNamedAfterIt() {
+        ShownWindow shown;
+        QTest::keyClicks(&shown.box(ControlId::txtNum1), QStringLiteral("7"));
+        QTest::keyClicks(&shown.box(ControlId::txtNum2), QStringLiteral("2"));
+        QTest::mouseClick(&shown.button(ControlId::cmdPlus), Qt::LeftButton);
+        auto* notice = shown.window().findChild<QWidget*>(QStringLiteral("announcement"));
+        QVERIFY(notice != nullptr);
+        QVERIFY(notice->isVisible());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(notice);
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->role(), QAccessible::Notification);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("9"));
+
+        ShownWindow later;
+        for (const ShownWindow* window : {&shown, &later}) {
+            for (const ControlLayout& layout : kFrmCalcControls) {
+                QCOMPARE(QAccessible::queryAccessibleInterface(&window->widget(layout.id))->role(),
+                         RoleOf(layout.kind));
+            }
+        }
+    }
+#endif
+
     void theResultBoxIsAnnouncedAsReadOnly() {
         ShownWindow shown;
         for (const ControlId box : {ControlId::txtNum1, ControlId::txtNum2, ControlId::txtResult}) {
