@@ -67,6 +67,40 @@ private Q_SLOTS:
                      QStringLiteral("off centre by %1,%2").arg(offCentre.x()).arg(offCentre.y())));
     }
 
+    // Restored from the taskbar, a window the user moved stays where it was put.
+    void aMovedWindowKeepsItsPlaceWhenShownAgain() {
+        ShownWindow shown;
+        QtCalculatorWindow& window = shown.window();
+        const QPoint moved = window.pos() + QPoint(37, 23);
+        window.move(moved);
+        window.hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.pos(), moved);
+    }
+
+    // Centred on the screen it is shown on, which need not be the primary one (the suite runs
+    // again on two screens).
+    void isCentredOnTheScreenItIsShownOn_data() {
+        QTest::addColumn<int>("screen");
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        for (int index = 0; index < screens.size(); ++index)
+            QTest::newRow(qPrintable(screens.at(index)->name())) << index;
+    }
+    void isCentredOnTheScreenItIsShownOn() {
+        QFETCH(int, screen);
+        QScreen* target = QGuiApplication::screens().at(screen);
+        QtCalculatorWindow window;
+        window.move(target->availableGeometry().topLeft());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPoint offCentre =
+            window.frameGeometry().center() - target->availableGeometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 2,
+                 qPrintable(
+                     QStringLiteral("off centre by %1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    }
+
     void menuEntriesHaveNoSubEntriesAndDoNothing() {
         ShownWindow shown;
         shown.box(ControlId::txtNum1).setText(QStringLiteral("4"));
