@@ -58,7 +58,7 @@ SCOPES = {
     "qt": (["window/qt/*.cpp"], [QT_STAGE]),
     "win32": (["window/win32/*.cpp"], [WIN32_STAGE]),
     "headers": (["window/twips.h", "window/control_id.h", "window/control_of_box.h",
-                 "window/ole_color.h"], [QT_STAGE, WIN32_STAGE]),
+                 "window/ole_color.h"], [CORE_STAGE, QT_STAGE, WIN32_STAGE]),
 }
 
 # Binary operators stand between spaces in this code base (clang-format), which keeps template
