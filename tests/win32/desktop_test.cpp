@@ -212,6 +212,55 @@ TEST_F(Win32DesktopClientObject, IsOneObjectWhicheverInterfaceOrTimeItIsAskedFor
     EXPECT_EQ(window, plus);
 }
 
+// A count that never falls would keep the object, and the control's standard object with it,
+// alive for ever.
+TEST_F(Win32DesktopClientObject, CountsEachReleaseDown) {
+    const ComPtr<IAccessible> object = ClientObjectOf(control(ControlId::cmdPlus));
+    ASSERT_NE(object, nullptr);
+    const ULONG held = object->AddRef();
+    EXPECT_EQ(object->Release(), held - 1);
+}
+
+// Clients that call by dispatch id, as scripts and older screen readers do, reach the same
+// name. The standard object lends the type information; where it has none (Wine has none),
+// Invoke passes on its error. An interface id other than IID_NULL is refused first.
+TEST_F(Win32DesktopClientObject, AnswersItsNameByDispatchId) {
+    const HWND plus = control(ControlId::cmdPlus);
+    const ComPtr<IAccessible> object = ClientObjectOf(plus);
+    ASSERT_NE(object, nullptr);
+    const auto invokeName = [&object](REFIID interfaceId, VARIANT* result) {
+        VARIANT self = Self();
+        DISPPARAMS parameters{&self, nullptr, 1, 0};
+        return object->Invoke(DISPID_ACC_NAME, interfaceId, LOCALE_USER_DEFAULT,
+                              DISPATCH_PROPERTYGET, &parameters, result, nullptr, nullptr);
+    };
+    VARIANT result{};
+    EXPECT_EQ(invokeName(__uuidof(IAccessible), &result), DISP_E_UNKNOWNINTERFACE);
+
+    ComPtr<ITypeInfo> info;
+    const HRESULT typeInfo = StandardObjectOf(plus)->GetTypeInfo(0, LOCALE_USER_DEFAULT, &info);
+    const HRESULT invoked = invokeName(IID_NULL, &result);
+    if (FAILED(typeInfo)) {
+        EXPECT_EQ(invoked, typeInfo);
+        return;
+    }
+    ASSERT_EQ(invoked, S_OK);
+    ASSERT_EQ(result.vt, VT_BSTR);
+    EXPECT_EQ(Taken(result.bstrVal), PrintableText(LayoutOf(ControlId::cmdPlus).accessibleName));
+}
+
+// The control holds its object for as long as it lives, so a client that lets go of every
+// reference and asks again finds it whole.
+TEST_F(Win32DesktopClientObject, OutlivesEveryClientReferenceWhileTheControlLives) {
+    const HWND plus = control(ControlId::cmdPlus);
+    ClientObjectOf(plus).Reset();
+    const ComPtr<IAccessible> again = ClientObjectOf(plus);
+    ASSERT_NE(again, nullptr);
+    BSTR name = nullptr;
+    EXPECT_EQ(again->get_accName(Self(), &name), S_OK);
+    EXPECT_EQ(Taken(name), PrintableText(LayoutOf(ControlId::cmdPlus).accessibleName));
+}
+
 TEST_F(Win32DesktopClientObject, StillAnswersInTheClientsHandsAfterTheControlIsGone) {
     IAccessible* object = nullptr;
     ASSERT_EQ(AccessibleObjectFromWindow(control(ControlId::cmdAVG),
