@@ -210,6 +210,13 @@ TEST_F(Win32DesktopClientObject, IsOneObjectWhicheverInterfaceOrTimeItIsAskedFor
     HWND window = nullptr;
     EXPECT_EQ(WindowFromAccessibleObject(object.Get(), &window), S_OK);
     EXPECT_EQ(window, plus);
+    // Asked directly too: WindowFromAccessibleObject would find the control through the
+    // standard object's parent even if the object's own answer failed.
+    ComPtr<IOleWindow> oleWindow;
+    ASSERT_EQ(object.As(&oleWindow), S_OK);
+    HWND direct = nullptr;
+    EXPECT_EQ(oleWindow->GetWindow(&direct), S_OK);
+    EXPECT_EQ(direct, plus);
 }
 
 // A count that never falls would keep the object, and the control's standard object with it,
