@@ -49,10 +49,12 @@ QT_STAGE = ("build-qt", OPTIMISED, None,
             [["build-qt/tests/orvante_core_tests", "--gtest_brief=1", "--gtest_fail_fast"],
              ["ctest", "--test-dir", "build-qt", "--stop-on-failure", "-j2", "-R",
               r"^(qt|monkey)\.", "-E", r"^qt\.(screen_reader|wayland)$"]])
+# The GUI suites before the monkey, which takes most of the time: a mutant they kill is done.
 WIN32_STAGE = ("build-win32", ["-G", "Ninja", "-DCMAKE_BUILD_TYPE=Debug",
                                "-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake"],
-               None, [["ctest", "--test-dir", "build-win32", "--stop-on-failure", "-j2", "-R",
-                       r"^(win32\.gui|monkey\.win32)"]])
+               None, [["ctest", "--test-dir", "build-win32", "-R", r"^win32\.gui$"],
+                      ["ctest", "--test-dir", "build-win32", "--stop-on-failure", "-R",
+                       r"^monkey\.win32"]])
 SCOPES = {
     "core": (["calc/*.cpp", "calc/power/*.cpp", "window/*.cpp"], [CORE_STAGE]),
     "qt": (["window/qt/*.cpp"], [QT_STAGE]),
@@ -236,6 +238,9 @@ def main():
                         help="which files, and the suites that guard them")
     parser.add_argument("--sample", type=int, help="test this many mutants, drawn by --seed")
     parser.add_argument("--seed", type=int, default=1, help="the sample's seed")
+    parser.add_argument("--part", metavar="FIRST:LAST",
+                        help="only mutants FIRST to LAST (from 1) of those chosen, to resume or "
+                             "split a long run")
     parser.add_argument("--line", action="append", default=[], metavar="FILE:LINE",
                         help="only the mutants of this line (repeatable)")
     parser.add_argument("--list", action="store_true", help="print the mutants and stop")
@@ -250,6 +255,9 @@ def main():
         mutants = [m for m in mutants if f"{m[0]}:{m[1]}" in args.line]
     if args.sample is not None and args.sample < len(mutants):
         mutants = sorted(random.Random(args.seed).sample(mutants, args.sample))
+    if args.part:
+        first, last = (int(end) for end in args.part.split(":"))
+        mutants = mutants[first - 1:last]
     if args.list:
         for file, number, column, original, replacement, operator, occurrence in mutants:
             print(f"{file}:{number}:{column + 1}: {operator}: {change_text(original, occurrence, replacement)}")
