@@ -59,6 +59,27 @@ TEST_P(EachControl, HasItsKindCaptionAndTabStop) {
     }
 }
 
+TEST_P(EachControl, AlignsItsTextAsItsRowSays) {
+    const ControlLayout& row = GetParam();
+    struct AlignmentStyles {
+        DWORD mask;
+        DWORD left;
+        DWORD centre;
+        DWORD right;
+    };
+    const AlignmentStyles styles =
+        row.kind == ControlKind::TextBox
+            ? AlignmentStyles{ES_LEFT | ES_CENTER | ES_RIGHT, ES_LEFT, ES_CENTER, ES_RIGHT}
+        : row.kind == ControlKind::PushButton
+            ? AlignmentStyles{BS_LEFT | BS_RIGHT, BS_LEFT, BS_CENTER, BS_RIGHT}
+            : AlignmentStyles{SS_TYPEMASK, SS_LEFT, SS_CENTER, SS_RIGHT};
+    const DWORD expected = row.alignment == TextAlignment::Left     ? styles.left
+                           : row.alignment == TextAlignment::Centre ? styles.centre
+                                                                    : styles.right;
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(control(row.id), GWL_STYLE));
+    EXPECT_EQ(style & styles.mask, expected);
+}
+
 TEST_P(EachControl, UsesItsFontOrTheDialogFont) {
     const ControlLayout& row = GetParam();
     LOGFONTW font{};
