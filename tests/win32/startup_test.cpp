@@ -42,6 +42,22 @@ TEST_F(Win32Startup, HasTheTableClientSizeCaptionAndIsCentred) {
     EXPECT_NEAR(outer.top + outer.bottom, monitor.rcWork.top + monitor.rcWork.bottom, 1);
 }
 
+// The title bar and the taskbar show the application's icon in colour, at both sizes.
+TEST_F(Win32Startup, CarriesTheApplicationIconInColourInBothSizes) {
+    for (const int which : {GCLP_HICON, GCLP_HICONSM}) {
+        SCOPED_TRACE(which == GCLP_HICON ? "large" : "small");
+        const auto icon = reinterpret_cast<HICON>(GetClassLongPtrW(mainWindow, which));
+        ASSERT_NE(icon, nullptr);
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(icon, &info));
+        // A monochrome icon has only its mask.
+        EXPECT_NE(info.hbmColor, nullptr);
+        if (info.hbmColor != nullptr)
+            DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+    }
+}
+
 TEST_F(Win32Startup, MenuBarHasFileAndAboutThatDoNothing) {
     const HMENU menuBar = GetMenu(mainWindow);
     ASSERT_EQ(GetMenuItemCount(menuBar), static_cast<int>(kFrmCalcMenuBar.size()));
