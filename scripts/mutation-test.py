@@ -255,6 +255,7 @@ def main():
         mutants = [m for m in mutants if f"{m[0]}:{m[1]}" in args.line]
     if args.sample is not None and args.sample < len(mutants):
         mutants = sorted(random.Random(args.seed).sample(mutants, args.sample))
+    chosen = len(mutants)
     if args.part:
         first, last = (int(end) for end in args.part.split(":"))
         mutants = mutants[first - 1:last]
@@ -275,7 +276,7 @@ def main():
         if wine is not None:
             wine.__enter__()
         try:
-            return run_mutants(tree, stages, mutants, args, start)
+            return run_mutants(tree, stages, mutants, args, start, chosen)
         finally:
             if wine is not None:
                 wine.__exit__(None, None, None)
@@ -287,7 +288,7 @@ def build_commands(stage):
     return command + (["--target", *targets] if targets else [])
 
 
-def run_mutants(tree, stages, mutants, args, start):
+def run_mutants(tree, stages, mutants, args, start, chosen):
     limits = []
     for stage in stages:
         folder, configure_arguments, _, tests = stage
@@ -303,8 +304,10 @@ def run_mutants(tree, stages, mutants, args, start):
                 sys.exit("mutation-test: the unmutated tree fails:\n" + result.stdout[-4000:])
         # A mutant that loops is killed once it takes far longer than the unmutated run.
         limits.append(max(30.0, 10 * (time.monotonic() - stage_start)))
-    scope = f"scope {args.scope}" + (f", a sample of {len(mutants)} drawn by seed {args.seed}"
+    scope = f"scope {args.scope}" + (f", a sample of {chosen} drawn by seed {args.seed}"
                                      if args.sample is not None else "")
+    if args.part:
+        scope += f", mutants {args.part.replace(':', ' to ')} of {chosen}"
     print(f"mutation-test: {scope}: {len(mutants)} mutants, "
           f"{', '.join(f'{limit:.0f}' for limit in limits)} s for each run of the suites",
           flush=True)
