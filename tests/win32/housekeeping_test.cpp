@@ -125,5 +125,20 @@ TEST_F(Win32Housekeeping, ClicksInEveryBoxAndTheLabelReachDispatch) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// A release is a click only when the press before it was in the same control: after a whole
+// click, a press elsewhere dragged into the box and released there is none.
+TEST_F(Win32Housekeeping, AReleaseWithoutItsOwnPressIsNoClick) {
+    for (const ControlId id :
+         {ControlId::txtNum1, ControlId::txtNum2, ControlId::txtResult, ControlId::lblBCalc}) {
+        frmCalc->dispatched.clear();
+        clickInside(id);
+        PostMessageW(control(id), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+        pump();
+        const SpiedWindow::Dispatched click{id, Event::Click};
+        EXPECT_EQ(std::count(frmCalc->dispatched.begin(), frmCalc->dispatched.end(), click), 1)
+            << LayoutOf(id).name;
+    }
+}
+
 } // namespace
 } // namespace orvante::win32::test
