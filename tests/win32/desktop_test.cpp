@@ -159,6 +159,10 @@ TEST_P(ScreenReader, HearsALiveBoxAsAPoliteLiveRegionAndNoOtherControl) {
     }
     ASSERT_EQ(found, S_OK);
     ASSERT_NE(extension, nullptr);
+    // Its count falls with each Release, or it would never be freed, nor the client object it
+    // holds.
+    const ULONG held = extension->AddRef();
+    EXPECT_EQ(extension->Release(), held - 1);
 
     ComPtr<IRawElementProviderSimple> element;
     ASSERT_EQ(extension.As(&element), S_OK);
