@@ -176,6 +176,9 @@ TEST_P(ScreenReader, HearsALiveBoxAsAPoliteLiveRegionAndNoOtherControl) {
 
     ComPtr<IAccessible> pair;
     LONG child = -1;
+    EXPECT_EQ(extension->GetIAccessiblePair(nullptr, &child), E_POINTER);
+    EXPECT_EQ(extension->GetIAccessiblePair(pair.GetAddressOf(), nullptr), E_POINTER);
+    EXPECT_EQ(pair, nullptr);
     ASSERT_EQ(extension->GetIAccessiblePair(pair.GetAddressOf(), &child), S_OK);
     EXPECT_EQ(child, CHILDID_SELF);
     ComPtr<IUnknown> pairIdentity;
