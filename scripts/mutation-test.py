@@ -238,7 +238,7 @@ def main():
                         help="which files, and the suites that guard them")
     parser.add_argument("--sample", type=int, help="test this many mutants, drawn by --seed")
     parser.add_argument("--seed", type=int, default=1, help="the sample's seed")
-    parser.add_argument("--part", metavar="FIRST:LAST",
+    parser.add_argument("--slice", metavar="FIRST:LAST",
                         help="only mutants FIRST to LAST (from 1) of those chosen, to resume or "
                              "split a long run")
     parser.add_argument("--line", action="append", default=[], metavar="FILE:LINE",
@@ -256,8 +256,8 @@ def main():
     if args.sample is not None and args.sample < len(mutants):
         mutants = sorted(random.Random(args.seed).sample(mutants, args.sample))
     chosen = len(mutants)
-    if args.part:
-        first, last = (int(end) for end in args.part.split(":"))
+    if args.slice:
+        first, last = (int(end) for end in args.slice.split(":"))
         mutants = mutants[first - 1:last]
     if args.list:
         for file, number, column, original, replacement, operator, occurrence in mutants:
@@ -306,8 +306,8 @@ def run_mutants(tree, stages, mutants, args, start, chosen):
         limits.append(max(30.0, 10 * (time.monotonic() - stage_start)))
     scope = f"scope {args.scope}" + (f", a sample of {chosen} drawn by seed {args.seed}"
                                      if args.sample is not None else "")
-    if args.part:
-        scope += f", mutants {args.part.replace(':', ' to ')} of {chosen}"
+    if args.slice:
+        scope += f", mutants {args.slice.replace(':', ' to ')} of {chosen}"
     print(f"mutation-test: {scope}: {len(mutants)} mutants, "
           f"{', '.join(f'{limit:.0f}' for limit in limits)} s for each run of the suites",
           flush=True)
