@@ -4,6 +4,7 @@
 #include "tests/win32/frm_calc_fixture.h"
 #include "tests/win32/recording_presenter.h"
 #include "window/frm_calc_layout.h"
+#include "window/win32/message_loop.h"
 #include "window/win32/win32_calculator_window.h"
 
 #include <functional>
@@ -82,6 +83,20 @@ TEST_F(Win32Startup, ClosingWithNumbersEndsWithoutMessage) {
     EXPECT_FALSE(IsWindow(mainWindow));
     EXPECT_TRUE(quitPosted);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// ORVANTE.exe's own loop: what the user typed before the program was told to end still reaches
+// the window, and the program ends with the code its WM_QUIT carries.
+TEST_F(Win32Startup, TheMessageLoopDeliversEverythingBeforeQuitAndEndsWithItsCode) {
+    constexpr int kExitCode = 3;
+    paste(ControlId::txtNum1, u"7");
+    paste(ControlId::txtNum2, u"2");
+    focus(ControlId::cmdMult);
+    PostMessageW(control(ControlId::cmdMult), WM_KEYDOWN, VK_RETURN, 1);
+    PostQuitMessage(kExitCode);
+    EXPECT_EQ(RunMessageLoop(mainWindow), kExitCode);
+    EXPECT_EQ(PrintableText(textOf(ControlId::txtResult)), "14");
+    EXPECT_TRUE(IsWindow(mainWindow));
 }
 
 // While it lives, the thread can make no child window, so frmCalc's WM_CREATE fails at its first
