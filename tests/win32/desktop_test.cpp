@@ -186,6 +186,14 @@ TEST_P(ScreenReader, HearsALiveBoxAsAPoliteLiveRegionAndNoOtherControl) {
     ASSERT_EQ(pair.As(&pairIdentity), S_OK);
     ASSERT_EQ(object.As(&objectIdentity), S_OK);
     EXPECT_EQ(pairIdentity.Get(), objectIdentity.Get());
+
+    // The proxy turns an element it is handed back into the extension it came from.
+    ComPtr<IAccessibleEx> converted;
+    ASSERT_EQ(extension->ConvertReturnedElement(element.Get(), converted.GetAddressOf()), S_OK);
+    EXPECT_EQ(converted.Get(), extension.Get());
+    EXPECT_EQ(extension->ConvertReturnedElement(nullptr, converted.ReleaseAndGetAddressOf()),
+              E_POINTER);
+    EXPECT_EQ(extension->ConvertReturnedElement(element.Get(), nullptr), E_POINTER);
 }
 
 INSTANTIATE_TEST_SUITE_P(Win32Desktop, ScreenReader, ::testing::ValuesIn(kFrmCalcControls),
