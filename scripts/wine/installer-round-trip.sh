@@ -32,10 +32,10 @@ step_name="set-up"
 fail() { echo "installer: $step_name: $*" >&2; exit 1; }
 # Wine's 64-bit tools start in a moment and share the registry and the file system with the
 # 32-bit programs.
-windows_variable() { "$WINE64" cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
-unix_path() { "$WINE64" winepath -u "$1" 2>/dev/null | tr -d '\r'; }
+windows_variable() { "${FIXED_LAYOUT[@]}" "$WINE64" cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
+unix_path() { "${FIXED_LAYOUT[@]}" "$WINE64" winepath -u "$1" 2>/dev/null | tr -d '\r'; }
 uninstall_key="HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$folder"
-record() { "$WINE64" reg query "$uninstall_key" 2>/dev/null | tr -d '\r'; }
+record() { "${FIXED_LAYOUT[@]}" "$WINE64" reg query "$uninstall_key" 2>/dev/null | tr -d '\r'; }
 record_value() { sed -n "s/^    $1    REG_[A-Z_]*    //p" <<<"$2"; }
 
 install_dir="$(windows_variable LOCALAPPDATA)\\Programs\\$folder"
@@ -47,7 +47,7 @@ shortcut_unix="$(unix_path "$shortcut")"
 [ ! -e "$install_dir_unix" ] || fail "$install_dir exists before the install"
 
 run_setup() {
-    timeout 900 "$WINE32" "$setup" /S >/dev/null 2>&1 ||
+    timeout 900 "${FIXED_LAYOUT[@]}" "$WINE32" "$setup" /S >/dev/null 2>&1 ||
         fail "$(basename "$setup") /S failed or took over 900 seconds (status $?)"
 }
 
@@ -105,7 +105,7 @@ start_installed() {
 upgrade() {
     # What an older release leaves behind: another program and another version in the record.
     printf 'an older %s\n' "$exe_name" >"$install_dir_unix/$exe_name"
-    "$WINE64" reg add "$uninstall_key" /v DisplayVersion /d 0.1 /f >/dev/null 2>&1 ||
+    "${FIXED_LAYOUT[@]}" "$WINE64" reg add "$uninstall_key" /v DisplayVersion /d 0.1 /f >/dev/null 2>&1 ||
         fail "could not set an older DisplayVersion"
     run_setup
     check_installed
@@ -120,7 +120,7 @@ uninstall() {
     # The uninstaller hands over to a copy of itself in the temporary folder and returns at once;
     # the copy is another 32-bit start, so its work is waited for by what it removes.
     # shellcheck disable=SC2086 # the record's arguments, split as Windows would
-    timeout 900 "$WINE32" "$command" $arguments >/dev/null 2>&1 ||
+    timeout 900 "${FIXED_LAYOUT[@]}" "$WINE32" "$command" $arguments >/dev/null 2>&1 ||
         fail "$quiet failed or took over 900 seconds (status $?)"
     local deadline=$((SECONDS + 900))
     while [ -e "$install_dir_unix" ]; do

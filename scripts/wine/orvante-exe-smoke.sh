@@ -11,7 +11,7 @@ source "$here/../lib/virtual-display.sh"
 exe="$1"
 picture="$2"
 
-"$WINE32" "$exe" >/dev/null 2>&1 &
+"${FIXED_LAYOUT[@]}" "$WINE32" "$exe" >/dev/null 2>&1 &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 

@@ -11,3 +11,9 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # desktop), the 32-bit Wine under qemu may fail to map Windows' shared user data in any other
 # locale and stop. The Windows tests set the Windows locale they need themselves.
 export LC_ALL=C
+# Every Wine process starts through this, with the address space laid out without randomisation:
+# now and then a randomised mapping takes the address that Windows' shared user data must have,
+# and the process ends at once with status 1 and, under WINEDEBUG=-all, without a word ("failed
+# to map the shared user data"). Under ctest that was about one start in a thousand of the
+# 64-bit loader, which made a test fail at random.
+FIXED_LAYOUT=(setarch -R)

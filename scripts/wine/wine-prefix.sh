@@ -29,7 +29,7 @@ create() {
     mkdir -p "$WINEPREFIX"
     # wineboot may give up waiting for the boot before it is done (exit status 53), so the
     # server's ending marks the end instead.
-    timeout "$(left)" "$WINE64" wineboot --init >/dev/null 2>&1 || true
+    timeout "$(left)" "${FIXED_LAYOUT[@]}" "$WINE64" wineboot --init >/dev/null 2>&1 || true
     timeout "$(left)" "$WINESERVER" --wait && created || return 1
     # Windows stay unmanaged: with no window manager (Xvfb) Wine would otherwise wait a second
     # for one each time a window is shown or destroyed. Written while the server is down,
@@ -50,7 +50,7 @@ create() {
 # they sometimes crash under emulation, hence the attempts.
 boot_session() {
     "$WINESERVER" -p
-    timeout "$(left)" "$WINE64" wineboot >/dev/null 2>&1
+    timeout "$(left)" "${FIXED_LAYOUT[@]}" "$WINE64" wineboot >/dev/null 2>&1
 }
 
 for attempt in 1 2 3; do

@@ -21,4 +21,4 @@ else
     trap '"$WINESERVER" -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"' EXIT
     "$here/wine-prefix.sh" "$WINEPREFIX"
 fi
-"$loader" "$@"
+"${FIXED_LAYOUT[@]}" "$loader" "$@"
