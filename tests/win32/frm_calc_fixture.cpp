@@ -92,6 +92,7 @@ void FrmCalcFixture::pump() {
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
             quitPosted = true;
+            exitCode = message.wParam;
             continue;
         }
         RouteMessage(mainWindow, message);

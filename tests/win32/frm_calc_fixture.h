@@ -79,6 +79,8 @@ protected:
     void pump();
 
     bool quitPosted = false;
+    // The program's exit code, carried by the WM_QUIT the pump saw.
+    WPARAM exitCode = ~WPARAM{0};
     ComApartment apartment; // before the window, which answers screen readers through COM
     RecordingPresenter messages;
     std::unique_ptr<SpiedWindow> frmCalc;

@@ -130,6 +130,7 @@ TEST_P(AccessKeyFrom, AltXEndsTheApplicationWithoutMessage) {
     EXPECT_FALSE(IsWindow(mainWindow));
     EXPECT_EQ(frmCalc->handle(), nullptr);
     EXPECT_TRUE(quitPosted);
+    EXPECT_EQ(exitCode, 0u);
     EXPECT_TRUE(messages.shown.empty());
 }
 

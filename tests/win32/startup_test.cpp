@@ -82,6 +82,7 @@ TEST_F(Win32Startup, ClosingWithNumbersEndsWithoutMessage) {
     closeWindow();
     EXPECT_FALSE(IsWindow(mainWindow));
     EXPECT_TRUE(quitPosted);
+    EXPECT_EQ(exitCode, 0u) << "closing is a normal end, and the program reports success";
     EXPECT_TRUE(messages.shown.empty());
 }
 
