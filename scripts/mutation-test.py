@@ -201,7 +201,9 @@ class PrivateWine:
         return self
 
     def __exit__(self, *exc):
-        subprocess.run(["wineserver", "-k"], stderr=subprocess.DEVNULL)
+        # Debian puts no wineserver on the PATH; the Wine scripts know where it is.
+        subprocess.run(["bash", "-c", 'source "$1" && "$WINESERVER" -k', "-",
+                        str(ROOT / "scripts/wine/wine-paths.sh")], stderr=subprocess.DEVNULL)
         if self.xvfb is not None:
             self.xvfb.kill()
             self.xvfb.wait()
