@@ -358,8 +358,16 @@ HRESULT WINAPI RecordingNotification(IRawElementProviderSimple* provider, int ki
     return notificationAnswer;
 }
 
+// UI Automation that has no provider for the window: it fails, or answers with none.
+HRESULT hostProviderAnswer = S_OK;
+HRESULT WINAPI NoHostProvider(HWND, IRawElementProviderSimple** provider) {
+    *provider = nullptr;
+    return hostProviderAnswer;
+}
+
 constexpr UiaNotification kNoNotification{};
 constexpr UiaNotification kRecordedNotification{RecordingHostProvider, RecordingNotification};
+constexpr UiaNotification kNoHostProvider{NoHostProvider, RecordingNotification};
 
 // Listens from the test's construction to its end.
 class Listener {
@@ -492,6 +500,30 @@ TEST_F(Win32DesktopRefusedNotification, LeavesTheResultToTheLiveRegionEvent) {
     EXPECT_EQ(liveRegionEvents.front().window, control(ControlId::txtResult));
     EXPECT_EQ(liveRegionEvents.front().value, "15");
 }
+
+class NoProviderForTheWindow : public Listener,
+                               public FrmCalcFixture,
+                               public ::testing::TestWithParam<HRESULT> {
+protected:
+    NoProviderForTheWindow() : FrmCalcFixture({}, kNoHostProvider) {}
+};
+
+TEST_P(NoProviderForTheWindow, LeavesTheResultToTheLiveRegionEvent) {
+    ASSERT_NE(hook_, nullptr);
+    hostProviderAnswer = GetParam();
+    paste(ControlId::txtNum1, u"12");
+    paste(ControlId::txtNum2, u"3");
+    click(ControlId::cmdPlus);
+    EXPECT_TRUE(notifications.empty()) << "a notification from no element";
+    ASSERT_EQ(liveRegionEvents.size(), 1u);
+    EXPECT_EQ(liveRegionEvents.front().window, control(ControlId::txtResult));
+    EXPECT_EQ(liveRegionEvents.front().value, "15");
+}
+
+INSTANTIATE_TEST_SUITE_P(Win32Desktop, NoProviderForTheWindow, ::testing::Values(E_FAIL, S_OK),
+                         [](const ::testing::TestParamInfo<HRESULT>& row) {
+                             return row.param == S_OK ? "AnswersWithNone" : "Fails";
+                         });
 
 } // namespace
 } // namespace orvante::win32::test
