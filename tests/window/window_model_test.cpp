@@ -47,7 +47,9 @@ struct PixelCase {
 TEST(Twips, ScaleToPixelsRoundingToNearest) {
     for (const PixelCase c : {PixelCase{3990, 96, 266}, PixelCase{2685, 96, 179},
                               PixelCase{3990, 192, 532}, PixelCase{2685, 120, 224},
-                              PixelCase{375, 144, 38}, PixelCase{7, 96, 0}, PixelCase{8, 96, 1}})
+                              PixelCase{375, 144, 38}, PixelCase{7, 96, 0}, PixelCase{8, 96, 1},
+                              // An inch is 1440 twips exactly, which a short length cannot show.
+                              PixelCase{14400, 96, 960}})
         EXPECT_EQ(PixelsFromTwips(c.twips, c.dotsPerInch), c.pixels)
             << c.twips << " twips at " << c.dotsPerInch;
 }
