@@ -102,13 +102,17 @@ TEST_F(Win32Startup, TheMessageLoopDeliversEverythingBeforeQuitAndEndsWithItsCod
 
 // While it lives, the thread can make no child window, so frmCalc's WM_CREATE fails at its first
 // control. Windows then destroys the half-made frame, and its WM_DESTROY must not end the loop;
-// Wine sends that window no WM_DESTROY at all. So the hook destroys the frame itself, before it
-// refuses the child: the frame gets its WM_DESTROY half made, wherever the test runs.
+// Wine sends that window no WM_DESTROY at all. So the hook can destroy the frame itself, before
+// it refuses the child: the frame then gets its WM_DESTROY half made, wherever the test runs.
 class RefusedChildWindows {
 public:
-    RefusedChildWindows()
+    enum class Frame { DestroyedByTheHook, LeftToCreateWindowEx };
+
+    explicit RefusedChildWindows(Frame frame)
         : hook_(SetWindowsHookExW(WH_CBT, Refuse, nullptr, GetCurrentThreadId())) {
+        destroyFrame_ = frame == Frame::DestroyedByTheHook;
         framesDestroyed_ = 0;
+        frame_ = nullptr;
     }
     ~RefusedChildWindows() {
         if (hook_ != nullptr)
@@ -119,20 +123,26 @@ public:
 
     bool active() const { return hook_ != nullptr; }
     int framesDestroyed() const { return framesDestroyed_; }
+    // The last window made that is no child.
+    HWND frame() const { return frame_; }
 
 private:
     static LRESULT CALLBACK Refuse(int code, WPARAM wParam, LPARAM lParam) noexcept {
         if (code != HCBT_CREATEWND)
             return CallNextHookEx(nullptr, code, wParam, lParam);
         const CREATESTRUCTW& created = *reinterpret_cast<const CBT_CREATEWNDW*>(lParam)->lpcs;
-        if ((created.style & WS_CHILD) == 0)
+        if ((created.style & WS_CHILD) == 0) {
+            frame_ = reinterpret_cast<HWND>(wParam);
             return CallNextHookEx(nullptr, code, wParam, lParam);
-        if (IsWindow(created.hwndParent) && DestroyWindow(created.hwndParent))
+        }
+        if (destroyFrame_ && IsWindow(created.hwndParent) && DestroyWindow(created.hwndParent))
             ++framesDestroyed_;
         return 1;
     }
 
+    static inline bool destroyFrame_ = true;
     static inline int framesDestroyed_ = 0;
+    static inline HWND frame_ = nullptr;
     HHOOK hook_;
 };
 
@@ -141,7 +151,7 @@ private:
 TEST(Win32StartupFailure, AWindowThatCannotBeMadeLeavesNoQuitToCloseTheErrorBox) {
     RecordingPresenter messages;
     {
-        const RefusedChildWindows refused;
+        const RefusedChildWindows refused(RefusedChildWindows::Frame::DestroyedByTheHook);
         ASSERT_TRUE(refused.active());
         EXPECT_THROW(Win32CalculatorWindow(GetModuleHandleW(nullptr), std::ref(messages)),
                      std::system_error);
@@ -156,6 +166,19 @@ TEST(Win32StartupFailure, AWindowThatCannotBeMadeLeavesNoQuitToCloseTheErrorBox)
     ASSERT_NE(frmCalc.handle(), nullptr);
     DestroyWindow(frmCalc.handle());
     EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// Here only the answer to WM_CREATE stops the half-made frame: CreateWindowExW must refuse it,
+// not hand back a window without its controls.
+TEST(Win32StartupFailure, AFrameWithoutItsControlsIsNotMade) {
+    RecordingPresenter messages;
+    const RefusedChildWindows refused(RefusedChildWindows::Frame::LeftToCreateWindowEx);
+    ASSERT_TRUE(refused.active());
+    EXPECT_THROW(Win32CalculatorWindow(GetModuleHandleW(nullptr), std::ref(messages)),
+                 std::system_error);
+    ASSERT_NE(refused.frame(), nullptr) << "no frame was made";
+    EXPECT_FALSE(IsWindow(refused.frame())) << "the half-made frame outlived the failure";
     EXPECT_TRUE(messages.shown.empty());
 }
 
