@@ -3,6 +3,7 @@
 // told of each result.
 
 #include "tests/support/row_name.h"
+#include "tests/win32/failing_task_allocator.h"
 #include "tests/win32/frm_calc_fixture.h"
 #include "window/frm_calc_layout.h"
 
@@ -523,6 +524,45 @@ TEST_P(NoProviderForTheWindow, LeavesTheResultToTheLiveRegionEvent) {
 INSTANTIATE_TEST_SUITE_P(Win32Desktop, NoProviderForTheWindow, ::testing::Values(E_FAIL, S_OK),
                          [](const ::testing::TestParamInfo<HRESULT>& row) {
                              return row.param == S_OK ? "AnswersWithNone" : "Fails";
+                         });
+
+// UI Automation's provider for the window, after which memory runs out at the allocation with
+// this number: 1 is the result's text, 2 the activity's name.
+int allocationToFail = 0;
+HRESULT WINAPI ProviderThenNoMemory(HWND control, IRawElementProviderSimple** provider) {
+    const HRESULT answer = RecordingHostProvider(control, provider);
+    FailingTaskAllocator::Installed().failAllocation(allocationToFail);
+    return answer;
+}
+
+class NoMemoryForTheNotification : public Listener,
+                                   public FrmCalcFixture,
+                                   public ::testing::TestWithParam<int> {
+protected:
+    NoMemoryForTheNotification()
+        : FrmCalcFixture({}, UiaNotification{ProviderThenNoMemory, RecordingNotification}) {}
+};
+
+TEST_P(NoMemoryForTheNotification, LeavesTheResultToTheLiveRegionEvent) {
+    ASSERT_NE(hook_, nullptr);
+    FailingTaskAllocator& allocator = FailingTaskAllocator::Installed();
+    ASSERT_TRUE(allocator.active());
+    const int refusedBefore = allocator.refused();
+    allocationToFail = GetParam();
+    paste(ControlId::txtNum1, u"12");
+    paste(ControlId::txtNum2, u"3");
+    click(ControlId::cmdPlus);
+    allocator.failAllocation(0);
+    EXPECT_EQ(allocator.refused(), refusedBefore + 1) << "no allocation failed";
+    EXPECT_TRUE(notifications.empty()) << "a notification without its text";
+    ASSERT_EQ(liveRegionEvents.size(), 1u);
+    EXPECT_EQ(liveRegionEvents.front().window, control(ControlId::txtResult));
+    EXPECT_EQ(liveRegionEvents.front().value, "15");
+}
+
+INSTANTIATE_TEST_SUITE_P(Win32Desktop, NoMemoryForTheNotification, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& row) {
+                             return row.param == 1 ? "ForItsText" : "ForItsActivity";
                          });
 
 } // namespace
