@@ -72,10 +72,8 @@ public:
 private:
     FailingTaskAllocator() {
         using SetOaNoCache = void(WINAPI*)();
-        using AnyFunction = void (*)();
         if (const HMODULE oleaut = LoadLibraryW(L"oleaut32.dll"); oleaut != nullptr) {
-            const auto noCache = reinterpret_cast<SetOaNoCache>(
-                reinterpret_cast<AnyFunction>(GetProcAddress(oleaut, "SetOaNoCache")));
+            const auto noCache = ExportedFunction<SetOaNoCache>(oleaut, "SetOaNoCache");
             if (noCache != nullptr) {
                 noCache();
                 registered_ = CoRegisterMallocSpy(this) == S_OK;

@@ -17,12 +17,6 @@ constexpr int kMostRecent = 3;
 // Groups the results, so that MostRecent drops only older results.
 constexpr wchar_t kActivityId[] = L"ORVANTE.Result";
 
-// Through void (*)(), the one function pointer type every other converts to cleanly.
-template <class Function> Function Exported(HMODULE module, const char* name) {
-    using AnyFunction = void (*)();
-    return reinterpret_cast<Function>(reinterpret_cast<AnyFunction>(GetProcAddress(module, name)));
-}
-
 UiaNotification LookUpUiaNotification() {
     // From System32 only; stays loaded for the life of the process.
     const HMODULE core =
@@ -31,9 +25,9 @@ UiaNotification LookUpUiaNotification() {
         return {};
     UiaNotification uia;
     uia.hostProviderFromHwnd =
-        Exported<decltype(uia.hostProviderFromHwnd)>(core, "UiaHostProviderFromHwnd");
+        ExportedFunction<decltype(uia.hostProviderFromHwnd)>(core, "UiaHostProviderFromHwnd");
     uia.raiseNotificationEvent =
-        Exported<decltype(uia.raiseNotificationEvent)>(core, "UiaRaiseNotificationEvent");
+        ExportedFunction<decltype(uia.raiseNotificationEvent)>(core, "UiaRaiseNotificationEvent");
     return uia;
 }
 
